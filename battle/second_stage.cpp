@@ -1,0 +1,3 @@
+#include "battle/second_stage.h"
+
+void UpdateSecondStage() {}

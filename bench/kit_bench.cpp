@@ -1,0 +1,79 @@
+// Start-up and the heaviest draws, on the headless kit with the generated content.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "platform/kit.h"
+#include "shell/game_main.h"
+#include "state/asset_handles.h"
+
+namespace {
+
+// Kilobytes of a line of /proc/self/status such as "VmHWM:" (peak) or "VmRSS:" (now).
+double StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size()));
+  }
+  return NAN;
+}
+
+bool assetsLoaded = false;
+
+void LoadEverything() {
+  if (assetsLoaded) return;
+  headless::Reset();
+  assetsLoaded = StartUp() == 0;
+}
+
+void BM_LoadAssets(benchmark::State& state) {
+  for (auto _ : state) {
+    headless::Reset();
+    if (StartUp() != 0) state.SkipWithError("start-up failed");
+    state.PauseTiming();
+    assetsLoaded = true;
+    state.counters["resident_MB"] = StatusKilobytes("VmRSS:") / 1024;
+    state.counters["peak_resident_MB"] = StatusKilobytes("VmHWM:") / 1024;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadAssets)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A full-screen picture with partly transparent pixels, blended over the canvas.
+void BM_DrawFullScreenAlpha(benchmark::State& state) {
+  LoadEverything();
+  for (auto _ : state) DrawGraph(0, 0, hosikirakiraPic[0], TRUE);
+}
+BENCHMARK(BM_DrawFullScreenAlpha)->Unit(benchmark::kMicrosecond);
+
+// The whole 60 x 45 field map drawn tile by tile against a camera: most of it is off screen.
+void BM_DrawFieldOfTiles(benchmark::State& state) {
+  LoadEverything();
+  const int cameraX = 640, cameraY = 480;
+  for (auto _ : state) {
+    for (int row = 0; row < 45; ++row) {
+      for (int column = 0; column < 60; ++column) {
+        int tile = tileImage[500 + (row * 60 + column) % 88];
+        DrawGraph(column * 32 - cameraX, row * 32 - cameraY, tile, TRUE);
+      }
+    }
+  }
+}
+BENCHMARK(BM_DrawFieldOfTiles)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTurnedAndScaled(benchmark::State& state) {
+  LoadEverything();
+  double angle = 0;
+  for (auto _ : state) {
+    DrawRotaGraph(320, 240, 1.5, angle, toraianglePic[0], TRUE);
+    angle += 0.01;
+  }
+}
+BENCHMARK(BM_DrawTurnedAndScaled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

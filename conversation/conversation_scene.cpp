@@ -1,0 +1,5 @@
+#include "conversation/conversation_scene.h"
+
+void DrawOfficeRoom() {}
+
+void UpdateConversationScene() {}

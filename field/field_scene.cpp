@@ -1,0 +1,3 @@
+#include "field/field_scene.h"
+
+void UpdateFieldScene() {}

@@ -1,0 +1,215 @@
+// The kit operations that are the same in every build: start-up settings, archives, the frame
+// count, blending state, random numbers, and the calls that pass straight to the backend.
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/archive.h"
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+namespace kit {
+namespace {
+
+std::string windowTitle = "Velmora";
+std::string archiveExtension = "vm";
+std::string archiveKey;
+std::string dataDirectory;
+std::map<std::string, std::unique_ptr<archive::Reader>> openedArchives;
+
+int frameNumber = 1;
+int blendMode = DX_BLENDMODE_NOBLEND;
+int blendParam = 255;
+
+// A small permuted congruential generator: fast, and the same sequence on every machine.
+uint64_t randomState = 0;
+
+uint32_t NextRandom() {
+  uint64_t old = randomState;
+  randomState = old * 6364136223846793005ULL + 1442695040888963407ULL;
+  auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+  auto rot = static_cast<uint32_t>(old >> 59u);
+  return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
+}
+
+std::string ExecutableDirectory() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.parent_path().string();
+}
+
+std::vector<std::string> ArchiveCandidates(const std::string& folder) {
+  std::string file = folder + "." + archiveExtension;
+  if (!dataDirectory.empty()) return {dataDirectory + "/" + file};
+  std::vector<std::string> candidates = {file};
+  std::string beside = ExecutableDirectory();
+  if (!beside.empty()) candidates.push_back(beside + "/" + file);
+  return candidates;
+}
+
+// Folders name archives, so only plain names are accepted: a path can never leave the data
+// folders whatever the game asks for.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+const archive::Reader* OpenArchive(const std::string& folder) {
+  auto found = openedArchives.find(folder);
+  if (found != openedArchives.end()) return found->second.get();
+  std::unique_ptr<archive::Reader> reader;
+  for (const std::string& candidate : ArchiveCandidates(folder)) {
+    if (!std::filesystem::exists(candidate)) continue;
+    reader = std::make_unique<archive::Reader>();
+    if (!reader->Open(candidate, archiveKey)) reader.reset();
+    break;
+  }
+  return (openedArchives[folder] = std::move(reader)).get();
+}
+
+}  // namespace
+
+void SetDataDirectory(std::string directory) {
+  dataDirectory = std::move(directory);
+  ForgetOpenedArchives();
+}
+
+void ForgetOpenedArchives() { openedArchives.clear(); }
+
+std::optional<std::vector<uint8_t>> ReadResource(const char* path) {
+  std::string full = path ? path : "";
+  size_t slash = full.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  std::string folder = full.substr(0, slash);
+  std::string name = full.substr(slash + 1);
+  if (!IsPlainName(folder) || !IsPlainName(name)) return std::nullopt;
+  const archive::Reader* reader = OpenArchive(folder);
+  if (!reader) return std::nullopt;
+  return reader->Read(name);
+}
+
+int CurrentFrame() { return frameNumber; }
+
+void BeginFrame() {
+  if (Tracing()) Trace("frame %d", frameNumber);
+}
+
+void EndFrame() { ++frameNumber; }
+
+int DrawAlpha() { return blendMode == DX_BLENDMODE_ALPHA ? blendParam : 255; }
+
+void ResetDrawState() {
+  blendMode = DX_BLENDMODE_NOBLEND;
+  blendParam = 255;
+  frameNumber = 1;
+}
+
+void SeedRandom(uint32_t seed) {
+  randomState = 0;
+  NextRandom();
+  randomState += seed;
+  NextRandom();
+}
+
+}  // namespace kit
+
+int SetOutApplicationLogValidFlag(int) { return 0; }  // the kit never writes a log
+
+int SetMainWindowText(const char* text) {
+  kit::windowTitle = text ? text : "";
+  return 0;
+}
+
+// Always windowed at 640 x 480: the window build scales that picture, so nothing to record.
+int ChangeWindowMode(int) { return 0; }
+int SetGraphMode(int width, int height, int, int) {
+  return width == kit::SCREEN_WIDTH && height == kit::SCREEN_HEIGHT ? 0 : -1;
+}
+
+int SetDXArchiveExtension(const char* extension) {
+  kit::archiveExtension = extension ? extension : "";
+  kit::ForgetOpenedArchives();
+  return 0;
+}
+
+int SetDXArchiveKeyString(const char* key) {
+  kit::archiveKey = key ? key : "";
+  kit::ForgetOpenedArchives();
+  return 0;
+}
+
+int DxLib_Init() {
+  kit::ForgetOpenedArchives();
+  kit::ClearCanvas();
+  return backend::Start(kit::windowTitle.c_str()) ? 0 : -1;
+}
+
+int DxLib_End() {
+  backend::Stop();
+  kit::ForgetSounds();
+  kit::ForgetPictures();
+  kit::ForgetOpenedArchives();
+  return 0;
+}
+
+int SetDrawScreen(int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }
+
+int ProcessMessage() {
+  if (!backend::PumpEvents()) return -1;
+  kit::BeginFrame();
+  return 0;
+}
+
+int CheckHitKey(int key) { return key == KEY_INPUT_ESCAPE && backend::EscapeHeld() ? 1 : 0; }
+
+int ClearDrawScreen(const void*) {
+  kit::ClearCanvas();
+  return 0;
+}
+
+int ScreenFlip() {
+  backend::Present(kit::CanvasPixels(), kit::CanvasStrideBytes());
+  kit::EndFrame();
+  return 0;
+}
+
+int WaitKey() {
+  backend::WaitForKey();
+  return 0;
+}
+
+int SetDrawBlendMode(int mode, int param) {
+  if (kit::Tracing()) {
+    kit::Trace("SetDrawBlendMode %s %d", mode == DX_BLENDMODE_ALPHA ? "alpha" : "noblend", param);
+  }
+  kit::blendMode = mode == DX_BLENDMODE_ALPHA ? DX_BLENDMODE_ALPHA : DX_BLENDMODE_NOBLEND;
+  kit::blendParam = std::clamp(param, 0, 255);
+  return 0;
+}
+
+unsigned int GetColor(int red, int green, int blue) {
+  auto channel = [](int value) { return static_cast<unsigned>(std::clamp(value, 0, 255)); };
+  return channel(red) << 16 | channel(green) << 8 | channel(blue);
+}
+
+int GetJoypadInputState(int inputType) {
+  return inputType == DX_INPUT_KEY_PAD1 ? backend::PadBits() : 0;
+}
+
+int GetRand(int max) {
+  if (max <= 0) return 0;
+  return static_cast<int>((static_cast<uint64_t>(kit::NextRandom()) * (uint64_t(max) + 1)) >> 32);
+}
+
+int SRand(int seed) {
+  kit::SeedRandom(static_cast<uint32_t>(seed));
+  return 0;
+}
+
+int GetNowCount() { return backend::NowMs(); }

@@ -1,0 +1,60 @@
+// The kit's shared parts as seen by each other and by the two backends. Game code never includes
+// this header; the headless runner and the tests may.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
+// The one canvas every draw goes into (x8r8g8b8, SCREEN_WIDTH x SCREEN_HEIGHT).
+const uint32_t* CanvasPixels();
+int CanvasStrideBytes();
+uint32_t CanvasPixel(int x, int y);
+void ClearCanvas();
+// Writes the canvas as an RGB PNG; false when the file cannot be written.
+bool SaveCanvasPng(const std::string& path);
+
+// Where archives are looked for when set: only there, instead of the working directory and the
+// executable's folder.
+void SetDataDirectory(std::string directory);
+// The plain bytes of "folder/NAME" from "folder.<extension>"; nothing when unreadable.
+std::optional<std::vector<uint8_t>> ReadResource(const char* path);
+void ForgetOpenedArchives();
+
+// Pictures are decoded at load by default; a test that only looks at the recorded calls can skip
+// the pixels (sizes are still checked from the PNG header).
+void SetPictureDecoding(bool decode);
+// The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).
+std::string PictureName(int handle);
+size_t PictureFrameCount();
+void ForgetPictures();
+
+// The backend's number of a sound handle; -1 for a handle that was never given out.
+int SoundIndex(int handle);
+std::string SoundName(int handle);
+void ForgetSounds();
+
+// The call trace: one line per draw, blend-mode change and sound call, in call order, each
+// frame opened by "frame N". Off while `out` is null.
+void TraceTo(FILE* out, int firstFrame, int lastFrame);
+bool Tracing();
+void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Frames are counted from 1; ScreenFlip ends one.
+int CurrentFrame();
+void BeginFrame();
+void EndFrame();
+
+// Blending state, read by the canvas.
+int DrawAlpha();  // 0..255 for every following draw
+void ResetDrawState();
+
+void SeedRandom(uint32_t seed);
+
+}  // namespace kit

@@ -1,0 +1,409 @@
+// The window build of the kit: an SDL2 window that shows the canvas at the largest whole-number
+// scale that fits, the keyboard and the first game pad read as one pad, and the pacing that holds
+// the game to 60 frames per second on any display.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/frame_pacer.h"
+#include "platform/kit.h"
+#include "platform/sdl/sdl_sound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int CANVAS_WIDTH = 640;
+constexpr int CANVAS_HEIGHT = 480;
+// Of the stick's 32767: a stick resting slightly off centre must not walk the hero.
+constexpr int STICK_DEAD_ZONE = 16000;
+// Sleeping can overshoot by a scheduler tick or more, so the last stretch before a deadline is
+// polled instead.
+constexpr int64_t POLL_BEFORE_DEADLINE_NS = 2'000'000;
+// Held keys and buttons only change with events; the timeout merely bounds the wait.
+constexpr int KEY_WAIT_TIMEOUT_MS = 100;
+
+struct KeyBinding {
+  SDL_Scancode key;
+  int bit;
+};
+
+// By position on the keyboard rather than by letter, so the controls sit in the same place on
+// every layout.
+constexpr KeyBinding KEY_BINDINGS[] = {
+    {SDL_SCANCODE_DOWN, PAD_INPUT_DOWN},   {SDL_SCANCODE_LEFT, PAD_INPUT_LEFT},
+    {SDL_SCANCODE_RIGHT, PAD_INPUT_RIGHT}, {SDL_SCANCODE_UP, PAD_INPUT_UP},
+    {SDL_SCANCODE_Z, PAD_INPUT_1},         {SDL_SCANCODE_X, PAD_INPUT_2},
+    {SDL_SCANCODE_C, PAD_INPUT_3},         {SDL_SCANCODE_A, PAD_INPUT_4},
+    {SDL_SCANCODE_S, PAD_INPUT_5},         {SDL_SCANCODE_D, PAD_INPUT_6},
+    {SDL_SCANCODE_Q, PAD_INPUT_7},         {SDL_SCANCODE_W, PAD_INPUT_8},
+    {SDL_SCANCODE_SPACE, PAD_INPUT_10},
+};
+
+struct ButtonBinding {
+  SDL_GameControllerButton button;
+  int bit;
+};
+
+constexpr ButtonBinding BUTTON_BINDINGS[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PAD_INPUT_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PAD_INPUT_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PAD_INPUT_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PAD_INPUT_UP},
+    {SDL_CONTROLLER_BUTTON_A, PAD_INPUT_1},
+    {SDL_CONTROLLER_BUTTON_B, PAD_INPUT_2},
+    {SDL_CONTROLLER_BUTTON_X, PAD_INPUT_3},
+    {SDL_CONTROLLER_BUTTON_Y, PAD_INPUT_4},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PAD_INPUT_5},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PAD_INPUT_6},
+    {SDL_CONTROLLER_BUTTON_BACK, PAD_INPUT_7},
+    {SDL_CONTROLLER_BUTTON_START, PAD_INPUT_10},
+};
+
+struct Session {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* canvas = nullptr;
+  SDL_GameController* pad = nullptr;  // the game's pad 1
+  Clock::time_point startTime;
+  FramePacer pacer;
+  SDL_Rect windowedBounds{};  // where the window was before going fullscreen
+  bool quitRequested = false;
+  bool focusLost = false;
+  bool minimized = false;
+  bool pressSeen = false;  // a key or button went down since WaitForKey last cleared this
+};
+
+Session session;
+
+int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+void WaitUntil(int64_t deadlineNs) {
+  for (int64_t leftNs = deadlineNs - NowNs(); leftNs > 0; leftNs = deadlineNs - NowNs()) {
+    if (leftNs > POLL_BEFORE_DEADLINE_NS) {
+      std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs - POLL_BEFORE_DEADLINE_NS));
+    } else {
+      std::this_thread::yield();
+    }
+  }
+}
+
+// Anything between the game's frames that is not a frame of its own (waiting for a key, sitting
+// in the background) must not count as lag it then races to make up.
+void RestartFramePacing() {
+  session.pacer = FramePacer{};
+}
+
+bool WindowActive() {
+  return !session.focusLost && !session.minimized;
+}
+
+void OpenFirstController() {
+  for (int device = 0; device < SDL_NumJoysticks() && !session.pad; ++device) {
+    if (SDL_IsGameController(device)) {
+      session.pad = SDL_GameControllerOpen(device);
+    }
+  }
+}
+
+void OnControllerAdded(int device) {
+  if (!session.pad) {
+    session.pad = SDL_GameControllerOpen(device);
+  }
+}
+
+void OnControllerRemoved(SDL_JoystickID instance) {
+  if (session.pad &&
+      SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(session.pad)) == instance) {
+    SDL_GameControllerClose(session.pad);
+    session.pad = nullptr;
+    OpenFirstController();
+  }
+}
+
+bool IsFullscreenShortcut(const SDL_KeyboardEvent& key) {
+  return !key.repeat && (key.keysym.mod & KMOD_ALT) &&
+         (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER);
+}
+
+void ToggleFullscreen() {
+  SDL_Rect& windowed = session.windowedBounds;
+  if (SDL_GetWindowFlags(session.window) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(session.window, 0);
+    SDL_SetWindowSize(session.window, windowed.w, windowed.h);
+    SDL_SetWindowPosition(session.window, windowed.x, windowed.y);
+  } else {
+    SDL_GetWindowPosition(session.window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(session.window, &windowed.w, &windowed.h);
+    SDL_SetWindowFullscreen(session.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      session.focusLost = true;
+      break;
+    // Some window managers report focus but no restore when a window comes back from the taskbar;
+    // a focused window is never minimized.
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      session.focusLost = false;
+      session.minimized = false;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      session.minimized = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      session.minimized = false;
+      break;
+  }
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      session.quitRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      if (IsFullscreenShortcut(event.key)) {
+        ToggleFullscreen();
+      }
+      session.pressSeen = session.pressSeen || !event.key.repeat;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+      session.pressSeen = true;
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OnControllerAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      OnControllerRemoved(event.cdevice.which);
+      break;
+  }
+}
+
+void HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleEvent(event);
+  }
+}
+
+void WaitForEvents(int timeoutMs) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+    HandleEvent(event);
+    HandlePendingEvents();
+  }
+}
+
+void WaitUntilActiveOrClosed() {
+  SDL_Event event;
+  while (!session.quitRequested && !WindowActive() && SDL_WaitEvent(&event)) {
+    HandleEvent(event);
+  }
+}
+
+bool AnyKeyHeld() {
+  int keyCount = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&keyCount);
+  return std::any_of(keys, keys + keyCount, [](Uint8 held) { return held != 0; });
+}
+
+bool AnyPadButtonHeld() {
+  if (!session.pad) {
+    return false;
+  }
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+    if (SDL_GameControllerGetButton(session.pad, static_cast<SDL_GameControllerButton>(button))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AnythingHeld() {
+  return AnyKeyHeld() || AnyPadButtonHeld() || SDL_GetMouseState(nullptr, nullptr) != 0;
+}
+
+int KeyboardBits() {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  int bits = 0;
+  for (const KeyBinding& binding : KEY_BINDINGS) {
+    if (keys[binding.key]) {
+      bits |= binding.bit;
+    }
+  }
+  return bits;
+}
+
+int StickBits(SDL_GameController* pad) {
+  const int x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+  const int y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);  // grows downwards
+  int bits = 0;
+  if (x < -STICK_DEAD_ZONE) {
+    bits |= PAD_INPUT_LEFT;
+  }
+  if (x > STICK_DEAD_ZONE) {
+    bits |= PAD_INPUT_RIGHT;
+  }
+  if (y < -STICK_DEAD_ZONE) {
+    bits |= PAD_INPUT_UP;
+  }
+  if (y > STICK_DEAD_ZONE) {
+    bits |= PAD_INPUT_DOWN;
+  }
+  return bits;
+}
+
+int PadButtonBits(SDL_GameController* pad) {
+  int bits = 0;
+  for (const ButtonBinding& binding : BUTTON_BINDINGS) {
+    if (SDL_GameControllerGetButton(pad, binding.button)) {
+      bits |= binding.bit;
+    }
+  }
+  return bits;
+}
+
+void ShowBlack() {
+  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(session.renderer);
+  SDL_RenderPresent(session.renderer);
+}
+
+bool OpenWindow(const char* title) {
+  session.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    CANVAS_WIDTH, CANVAS_HEIGHT, SDL_WINDOW_RESIZABLE);
+  if (!session.window) {
+    return false;
+  }
+  SDL_SetWindowMinimumSize(session.window, CANVAS_WIDTH, CANVAS_HEIGHT);
+  // No SDL_RENDERER_PRESENTVSYNC: the frame pacer keeps time, whatever the display's rate.
+  session.renderer = SDL_CreateRenderer(session.window, -1, 0);
+  if (!session.renderer) {
+    return false;
+  }
+  SDL_RenderSetLogicalSize(session.renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
+  SDL_RenderSetIntegerScale(session.renderer, SDL_TRUE);
+  session.canvas = SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, CANVAS_WIDTH, CANVAS_HEIGHT);
+  if (!session.canvas) {
+    return false;
+  }
+  // The canvas's top byte is padding, not alpha.
+  SDL_SetTextureBlendMode(session.canvas, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(session.canvas, SDL_ScaleModeNearest);
+  ShowBlack();
+  return true;
+}
+
+void CloseWindow() {
+  if (session.pad) {
+    SDL_GameControllerClose(session.pad);
+  }
+  if (session.canvas) {
+    SDL_DestroyTexture(session.canvas);
+  }
+  if (session.renderer) {
+    SDL_DestroyRenderer(session.renderer);
+  }
+  if (session.window) {
+    SDL_DestroyWindow(session.window);
+  }
+}
+
+}  // namespace
+
+namespace backend {
+
+bool Start(const char* windowTitle) {
+  // Ctrl+C or a kill from the terminal should end the game the way closing its window does.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot start SDL: %s", SDL_GetError());
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No game pads, keyboard only: %s", SDL_GetError());
+  }
+  if (!OpenWindow(windowTitle)) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open the window: %s", SDL_GetError());
+    CloseWindow();
+    SDL_Quit();
+    session = Session{};
+    return false;
+  }
+  sdl_sound::StartAudio();
+  session.startTime = Clock::now();
+  return true;
+}
+
+void Stop() {
+  sdl_sound::StopAudio();
+  CloseWindow();
+  SDL_Quit();
+  session = Session{};
+}
+
+bool PumpEvents() {
+  HandlePendingEvents();
+  if (!WindowActive()) {
+    WaitUntilActiveOrClosed();
+    RestartFramePacing();
+  }
+  return !session.quitRequested;
+}
+
+bool EscapeHeld() {
+  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+}
+
+int PadBits() {
+  int bits = KeyboardBits();
+  if (session.pad) {
+    bits |= PadButtonBits(session.pad) | StickBits(session.pad);
+  }
+  return bits;
+}
+
+void Present(const uint32_t* pixels, int stride) {
+  SDL_UpdateTexture(session.canvas, nullptr, pixels, stride);
+  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(session.renderer);
+  SDL_RenderCopy(session.renderer, session.canvas, nullptr, nullptr);
+  SDL_RenderPresent(session.renderer);
+  WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
+}
+
+void WaitForKey() {
+  HandlePendingEvents();
+  while (!session.quitRequested && AnythingHeld()) {
+    WaitForEvents(KEY_WAIT_TIMEOUT_MS);
+  }
+  session.pressSeen = false;
+  while (!session.quitRequested && !session.pressSeen) {
+    WaitForEvents(KEY_WAIT_TIMEOUT_MS);
+  }
+  RestartFramePacing();
+}
+
+int NowMs() {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - session.startTime)
+          .count());
+}
+
+}  // namespace backend

@@ -1,0 +1,175 @@
+// Sounds of the window build, mixed by SDL2_mixer. Every sound owns a few mixer channels of its
+// own, so repeated plays of one effect overlap instead of cutting each other off, and one sound
+// never steals a channel from another.
+#include "platform/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int STEREO = 2;
+// About 23 ms at 44.1 kHz: an effect starts within two frames of being played.
+constexpr int MIXER_BUFFER_SAMPLES = 1024;
+constexpr int DECODERS = MIX_INIT_MP3 | MIX_INIT_OGG;
+constexpr int KIT_MAX_VOLUME = 255;
+
+struct Sound {
+  Mix_Chunk* chunk = nullptr;
+  int firstChannel = 0;
+  int channelCount = 0;
+};
+
+struct Mixer {
+  std::vector<Sound> sounds;  // by the kit's sound id
+  // For each mixer channel, the serial number of the play last started on it; the lowest among a
+  // sound's busy channels is the play to cut when a fourth play of it starts.
+  std::vector<uint64_t> channelPlaySerials;
+  uint64_t playsStarted = 0;
+};
+
+Mixer mixer;
+
+bool OpenAudioDevice() {
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, MIXER_BUFFER_SAMPLES) == 0;
+}
+
+// SDL's dummy driver consumes the mix without playing it, so sounds load, play and stop as usual.
+bool OpenSilentAudioDevice() {
+  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No audio device (%s); the game will be silent",
+              SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  return OpenAudioDevice();
+}
+
+const Sound* LoadedSound(int id) {
+  if (id < 0 || id >= static_cast<int>(mixer.sounds.size()) || !mixer.sounds[id].chunk) {
+    return nullptr;
+  }
+  return &mixer.sounds[id];
+}
+
+void HaltChannels(const Sound& sound) {
+  for (int k = 0; k < sound.channelCount; ++k) {
+    Mix_HaltChannel(sound.firstChannel + k);
+  }
+}
+
+void FreeSound(Sound& sound) {
+  HaltChannels(sound);
+  Mix_FreeChunk(sound.chunk);
+  sound.chunk = nullptr;
+}
+
+int AllocateChannels(int count) {
+  const int first = static_cast<int>(mixer.channelPlaySerials.size());
+  mixer.channelPlaySerials.resize(first + count, 0);
+  Mix_AllocateChannels(first + count);
+  return first;
+}
+
+// A free channel of the sound, or else the one whose play started longest ago.
+int ChannelForNewPlay(const Sound& sound) {
+  int oldest = sound.firstChannel;
+  for (int channel = sound.firstChannel; channel < sound.firstChannel + sound.channelCount;
+       ++channel) {
+    if (!Mix_Playing(channel)) {
+      return channel;
+    }
+    if (mixer.channelPlaySerials[channel] < mixer.channelPlaySerials[oldest]) {
+      oldest = channel;
+    }
+  }
+  return oldest;
+}
+
+int MixerVolume(int kitVolume) {
+  return (kitVolume * MIX_MAX_VOLUME + KIT_MAX_VOLUME / 2) / KIT_MAX_VOLUME;
+}
+
+}  // namespace
+
+namespace sdl_sound {
+
+void StartAudio() {
+  if ((Mix_Init(DECODERS) & DECODERS) != DECODERS) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Some sound decoders are missing: %s",
+                Mix_GetError());
+  }
+  if (!OpenAudioDevice() && !OpenSilentAudioDevice()) {
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open even a silent audio device: %s",
+                 SDL_GetError());
+  }
+}
+
+void StopAudio() {
+  for (Sound& sound : mixer.sounds) {
+    if (sound.chunk) {
+      FreeSound(sound);
+    }
+  }
+  mixer = Mixer{};
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace sdl_sound
+
+namespace backend {
+
+bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferCount) {
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+  if (!chunk) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name, Mix_GetError());
+    return false;
+  }
+  if (id >= static_cast<int>(mixer.sounds.size())) {
+    mixer.sounds.resize(id + 1);
+  }
+  Sound& sound = mixer.sounds[id];
+  if (sound.chunk) {
+    FreeSound(sound);
+  }
+  sound.chunk = chunk;
+  sound.channelCount = std::max(bufferCount, 1);
+  sound.firstChannel = AllocateChannels(sound.channelCount);
+  return true;
+}
+
+void SoundPlay(int id, bool loop) {
+  const Sound* sound = LoadedSound(id);
+  if (!sound) {
+    return;
+  }
+  const int channel = ChannelForNewPlay(*sound);
+  Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
+  mixer.channelPlaySerials[channel] = ++mixer.playsStarted;
+}
+
+void SoundStop(int id) {
+  if (const Sound* sound = LoadedSound(id)) {
+    HaltChannels(*sound);
+  }
+}
+
+void SoundSetVolume(int id, int volume) {
+  const Sound* sound = LoadedSound(id);
+  if (!sound) {
+    return;
+  }
+  for (int k = 0; k < sound->channelCount; ++k) {
+    Mix_Volume(sound->firstChannel + k, MixerVolume(volume));
+  }
+}
+
+}  // namespace backend

@@ -1,0 +1,40 @@
+#include "shell/game_main.h"
+
+#include "platform/kit.h"
+#include "shell/load_assets.h"
+#include "shell/scenes.h"
+
+int StartUp() {
+  SetOutApplicationLogValidFlag(FALSE);
+  SetMainWindowText("Velmora");
+  ChangeWindowMode(TRUE);
+  SetGraphMode(640, 480, 32, 60);
+  SetDXArchiveExtension("vm");
+  const char key[] = VELMORA_ARCHIVE_KEY;
+  SetDXArchiveKeyString(key);
+  if (DxLib_Init() == -1) return -1;
+  if (!LoadAssets()) {
+    DxLib_End();
+    return -1;
+  }
+  SetDrawScreen(DX_SCREEN_BACK);
+  return 0;
+}
+
+bool RunFrame() {
+  if (ProcessMessage() != 0) return false;
+  if (CheckHitKey(KEY_INPUT_ESCAPE)) return false;
+  ClearDrawScreen(nullptr);
+  DispatchScene();
+  ScreenFlip();
+  return true;
+}
+
+int GameMain() {
+  if (StartUp() != 0) return -1;
+  while (RunFrame()) {
+  }
+  WaitKey();
+  DxLib_End();
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "shell/input_latches.h"
+
+#include "platform/kit.h"
+
+int32_t pad1Latch;
+int32_t pad2Latch;
+int32_t confirmLatch;
+int32_t downLatch;
+int32_t upLatch;
+
+int RisingEdge(int input, int bit, int32_t& latch) {
+  if ((input & bit) == 0) {
+    latch = 0;
+    return 0;
+  }
+  if (latch == 0) {
+    latch = 1;
+    return 1;
+  }
+  return 0;
+}
+
+int PressedPad1(int input) { return RisingEdge(input, PAD_INPUT_1, pad1Latch); }
+
+int TakeConfirm() {
+  if (confirmLatch != 0) return 0;
+  confirmLatch = 1;
+  return 1;
+}

@@ -1,0 +1,3 @@
+#include "story/bonus_scene.h"
+
+void UpdateBonusScene() {}

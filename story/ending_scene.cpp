@@ -1,0 +1,3 @@
+#include "story/ending_scene.h"
+
+void UpdateEndingScene() {}

@@ -1,0 +1,3 @@
+#include "story/music_box_scene.h"
+
+void UpdateMusicBoxScene() {}

@@ -1,0 +1,5 @@
+#include "story/prologue_scene.h"
+
+void DrawPrologueForest() {}
+
+void UpdatePrologueScene() {}

@@ -1,0 +1,55 @@
+// Pictures, archives and a fresh headless kit, made on the spot for tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/archive.h"
+
+// Straight (not premultiplied) RGBA pixels, row by row.
+struct TestPicture {
+  int width;
+  int height;
+  std::vector<uint8_t> rgba;
+};
+
+TestPicture SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+std::vector<uint8_t> EncodePng(const TestPicture& picture);
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+constexpr const char* FIXTURE_KEY = "t3stK1";
+
+// Writes `folder`.vm into `directory`, packed with `key`.
+void WriteArchive(const std::filesystem::path& directory, const std::string& folder,
+                  const std::vector<archive::Entry>& entries, const std::string& key = FIXTURE_KEY);
+
+// Resets the headless kit, points it at `dataDirectory` with `key` and starts it.
+void StartFreshKit(const std::filesystem::path& dataDirectory, const std::string& key = FIXTURE_KEY);
+
+// Collects the kit's call trace in memory while it lives.
+class TraceCapture {
+ public:
+  TraceCapture();
+  ~TraceCapture();
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+  // Every line so far, without the "frame N" lines.
+  std::vector<std::string> Calls();
+
+ private:
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+  FILE* out_ = nullptr;
+};

@@ -1,0 +1,254 @@
+// The kit on its own: loading, blending, clipping, turning, sounds, random numbers and the trace.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/headless/headless.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "tests/kit_fixture.h"
+
+namespace {
+
+constexpr uint32_t WHITE = 0xffffff;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(int x, int y) {
+  uint32_t pixel = kit::CanvasPixel(x, y);
+  return {int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+}
+
+void ExpectPixelNear(int x, int y, Rgb expected) {
+  Rgb actual = PixelAt(x, y);
+  EXPECT_NEAR(actual.r, expected.r, 1) << "at " << x << "," << y;
+  EXPECT_NEAR(actual.g, expected.g, 1) << "at " << x << "," << y;
+  EXPECT_NEAR(actual.b, expected.b, 1) << "at " << x << "," << y;
+}
+
+// A fresh kit whose picture archive holds the given sheets.
+class KitTest : public ::testing::Test {
+ protected:
+  void Start(const std::vector<std::pair<std::string, TestPicture>>& sheets,
+             std::vector<archive::Entry> entries = {}) {
+    for (const auto& [name, picture] : sheets) entries.push_back({name, EncodePng(picture)});
+    WriteArchive(data_.path(), "aaabbb", entries);
+    StartFreshKit(data_.path());
+  }
+
+  int LoadOne(const std::string& name, int width, int height) {
+    int handle = 0;
+    EXPECT_EQ(LoadDivGraph(("aaabbb/" + name).c_str(), 1, 1, 1, width, height, &handle), 0);
+    return handle;
+  }
+
+  TempFolder data_;
+};
+
+TEST_F(KitTest, BlendsByPictureAlphaAndDrawParameter) {
+  struct Case {
+    int transparent;
+    int blendMode;
+    int param;
+    double paramFraction;  // the parameter as it acts, clamped to 0..255
+  };
+  const Case cases[] = {
+      {TRUE, DX_BLENDMODE_NOBLEND, 0, 1.0},       {FALSE, DX_BLENDMODE_NOBLEND, 0, 1.0},
+      {TRUE, DX_BLENDMODE_ALPHA, 128, 128 / 255.0}, {FALSE, DX_BLENDMODE_ALPHA, 128, 128 / 255.0},
+      {FALSE, DX_BLENDMODE_ALPHA, 300, 1.0},      {TRUE, DX_BLENDMODE_ALPHA, -20, 0.0},
+  };
+  // A (200, 100, 0) picture at alpha 128, drawn over white. Kept premultiplied, a picture drawn
+  // without transparency shows its colour as if laid over black.
+  const double pictureAlpha = 128 / 255.0;
+  Start({{"half.png", SolidPicture(4, 4, 200, 100, 0, 128)}});
+  int handle = LoadOne("half.png", 4, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "transparent " << c.transparent << " param " << c.param);
+    DrawBox(0, 0, 640, 480, WHITE, TRUE);
+    SetDrawBlendMode(c.blendMode, c.param);
+    DrawGraph(10, 10, handle, c.transparent);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    double coverage = (c.transparent ? pictureAlpha : 1.0) * c.paramFraction;
+    auto expected = [&](int channel) {
+      return int(std::lround(channel * pictureAlpha * c.paramFraction + 255 * (1 - coverage)));
+    };
+    ExpectPixelNear(11, 11, {expected(200), expected(100), expected(0)});
+    ExpectPixelNear(14, 14, {255, 255, 255});
+  }
+}
+
+TEST_F(KitTest, DrawsClipToTheScreenAndBoxesAreHalfOpen) {
+  Start({{"red.png", SolidPicture(3, 3, 255, 0, 0, 255)}});
+  int red = LoadOne("red.png", 3, 3);
+  DrawGraph(-1, -1, red, TRUE);
+  DrawGraph(639, 479, red, TRUE);
+  DrawGraph(100000, -100000, red, TRUE);
+  DrawGraph(-100000, 200, red, TRUE);
+  ExpectPixelNear(1, 1, {255, 0, 0});
+  ExpectPixelNear(2, 2, {0, 0, 0});
+  ExpectPixelNear(639, 479, {255, 0, 0});
+  ExpectPixelNear(638, 479, {0, 0, 0});
+
+  DrawBox(100, 100, 110, 105, GetColor(0, 255, 0), TRUE);
+  ExpectPixelNear(109, 104, {0, 255, 0});
+  ExpectPixelNear(110, 104, {0, 0, 0});
+  ExpectPixelNear(109, 105, {0, 0, 0});
+  DrawBox(-50, -50, 5000, 3, GetColor(0, 0, 255), TRUE);
+  ExpectPixelNear(639, 2, {0, 0, 255});
+
+  DrawBox(200, 200, 204, 204, GetColor(9, 9, 9), FALSE);
+  ExpectPixelNear(203, 200, {9, 9, 9});
+  ExpectPixelNear(201, 201, {0, 0, 0});
+}
+
+TEST_F(KitTest, RotaGraphTurnsClockwiseAndScalesAroundTheCentre) {
+  TestPicture redGreen{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  Start({{"rg.png", redGreen}});
+  int handle = LoadOne("rg.png", 2, 1);
+
+  DrawRotaGraph(10, 10, 2.0, 0.0, handle, TRUE);
+  ExpectPixelNear(8, 9, {255, 0, 0});
+  ExpectPixelNear(9, 10, {255, 0, 0});
+  ExpectPixelNear(10, 9, {0, 255, 0});
+  ExpectPixelNear(11, 10, {0, 255, 0});
+  ExpectPixelNear(12, 10, {0, 0, 0});
+  ExpectPixelNear(10, 11, {0, 0, 0});
+
+  // A quarter turn clockwise on screen puts the right half below.
+  DrawRotaGraph(50, 50, 2.0, M_PI / 2, handle, TRUE);
+  ExpectPixelNear(49, 48, {255, 0, 0});
+  ExpectPixelNear(50, 49, {255, 0, 0});
+  ExpectPixelNear(49, 50, {0, 255, 0});
+  ExpectPixelNear(50, 51, {0, 255, 0});
+  ExpectPixelNear(51, 50, {0, 0, 0});
+
+  DrawRotaGraph(-500, 5000, 3.0, 1.0, handle, TRUE);
+  DrawRotaGraph(0, 0, 0.0, 0.0, handle, TRUE);
+}
+
+TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
+  // A 2 x 2 grid of 2 x 2 cells: red, green / blue, and a cell with one visible pixel.
+  TestPicture sheet = SolidPicture(4, 4, 0, 0, 0, 0);
+  auto paint = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+    uint8_t* pixel = &sheet.rgba[(y * 4 + x) * 4];
+    pixel[0] = r, pixel[1] = g, pixel[2] = b, pixel[3] = 255;
+  };
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) {
+      paint(x, y, 255, 0, 0);
+      paint(x + 2, y, 0, 255, 0);
+      paint(x, y + 2, 0, 0, 255);
+    }
+  }
+  paint(3, 3, 255, 255, 0);
+  Start({{"grid.png", sheet}}, {{"junk.png", {0x89, 'P', 'N', 'G', 1, 2, 3}}});
+
+  int frames[4] = {};
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 3, 2, 2, 2, 2, frames), 0);
+  DrawGraph(0, 0, frames[2], TRUE);
+  ExpectPixelNear(1, 1, {0, 0, 255});
+
+  int all[4] = {};
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 4, 2, 2, 2, 2, all), 0);
+  DrawGraph(20, 20, all[3], TRUE);
+  ExpectPixelNear(21, 21, {255, 255, 0});
+  ExpectPixelNear(20, 20, {0, 0, 0});
+
+  int unused[8] = {};
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 4, 2, 2, 3, 2, unused), -1) << "grid wider than the picture";
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 5, 2, 2, 2, 2, unused), -1) << "more frames than cells";
+  EXPECT_EQ(LoadDivGraph("aaabbb/none.png", 1, 1, 1, 2, 2, unused), -1);
+  EXPECT_EQ(LoadDivGraph("aaabbb/junk.png", 1, 1, 1, 2, 2, unused), -1);
+  EXPECT_EQ(LoadDivGraph("elsewhere/grid.png", 1, 1, 1, 2, 2, unused), -1);
+  EXPECT_EQ(LoadDivGraph("aaabbb/../aaabbb/grid.png", 1, 1, 1, 2, 2, unused), -1);
+}
+
+TEST_F(KitTest, HandleZeroDrawsNothing) {
+  Start({});
+  EXPECT_EQ(DrawGraph(0, 0, 0, TRUE), 0);
+  EXPECT_EQ(DrawRotaGraph(5, 5, 1.0, 0.0, 0, TRUE), 0);
+  EXPECT_EQ(PixelAt(0, 0).r + PixelAt(0, 0).g + PixelAt(0, 0).b, 0);
+}
+
+TEST_F(KitTest, TraceRecordsDrawsBlendingAndSoundsInCallOrder) {
+  Start({{"dot.png", SolidPicture(2, 2, 1, 2, 3, 255)}});
+  int dot = LoadOne("dot.png", 2, 2);
+  int sound = 0x100000;  // never loaded: traced, refused
+  TraceCapture trace;
+  DrawBox(0, 0, 200, 480, GetColor(255, 183, 198), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+  DrawGraph(126, -4, dot, TRUE);
+  DrawRotaGraph(450, 240, 0.6, 0.0, dot, FALSE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  DrawGraph(1, 1, 0, TRUE);
+  EXPECT_EQ(PlaySoundMem(sound, DX_PLAYTYPE_LOOP, TRUE), -1);
+  EXPECT_EQ(trace.Calls(), (std::vector<std::string>{
+                               "DrawBox 0 0 200 480 255 183 198 1",
+                               "SetDrawBlendMode alpha 128",
+                               "DrawGraph 126 -4 dot.png#0 1",
+                               "DrawRotaGraph 450 240 0.6000 0.0000 dot.png#0 0",
+                               "SetDrawBlendMode noblend 0",
+                               "DrawGraph 1 1 none 1",
+                               "PlaySoundMem none loop 1",
+                           }));
+}
+
+TEST(KitSound, VolumeIsClampedAndStoppingSilenceIsHarmless) {
+  StartFreshKit(VELMORA_DATA_DIR, VELMORA_ARCHIVE_KEY);
+  int door = LoadSoundMem("cccddd/bgm_door.ogg", 3, -1);
+  int boss = LoadSoundMem("cccddd/vm_boss_bgm.mp3", 3, -1);
+  ASSERT_NE(door, -1);
+  ASSERT_NE(boss, -1);
+  EXPECT_EQ(StopSoundMem(door), 0);
+  EXPECT_FALSE(headless::Sound(door).playing);
+
+  const std::pair<int, int> volumes[] = {{300, 255}, {-4, 0}, {165, 165}, {255, 255}, {0, 0}};
+  for (auto [asked, kept] : volumes) {
+    ChangeVolumeSoundMem(asked, boss);
+    EXPECT_EQ(headless::Sound(boss).volume, kept) << "asked " << asked;
+  }
+  TraceCapture trace;
+  PlaySoundMem(boss, DX_PLAYTYPE_LOOP, TRUE);
+  ChangeVolumeSoundMem(300, boss);
+  StopSoundMem(boss);
+  EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"PlaySoundMem vm_boss_bgm.mp3 loop 1",
+                                                     "ChangeVolumeSoundMem 300 vm_boss_bgm.mp3",
+                                                     "StopSoundMem vm_boss_bgm.mp3"}));
+  EXPECT_EQ(headless::Sound(boss).plays, 1);
+  EXPECT_FALSE(headless::Sound(boss).playing);
+}
+
+TEST(KitSound, FilesThatAreNotSoundsAreRefused) {
+  TempFolder data;
+  WriteArchive(data.path(), "cccddd", {{"noise.ogg", {1, 2, 3, 4, 5, 6, 7, 8}}, {"empty.mp3", {}}});
+  StartFreshKit(data.path());
+  EXPECT_EQ(LoadSoundMem("cccddd/noise.ogg", 3, -1), -1);
+  EXPECT_EQ(LoadSoundMem("cccddd/empty.mp3", 3, -1), -1);
+}
+
+TEST(KitRandom, RangeIsInclusiveAndSeedsRepeat) {
+  headless::Reset();
+  EXPECT_EQ(GetRand(0), 0);
+  EXPECT_EQ(GetRand(-3), 0);
+  bool seen[4] = {};
+  for (int i = 0; i < 400; ++i) {
+    int value = GetRand(3);
+    ASSERT_GE(value, 0);
+    ASSERT_LE(value, 3);
+    seen[value] = true;
+  }
+  EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+
+  auto sequence = [](int seed) {
+    SRand(seed);
+    std::vector<int> values;
+    for (int i = 0; i < 8; ++i) values.push_back(GetRand(10000));
+    return values;
+  };
+  EXPECT_EQ(sequence(1234), sequence(1234));
+  EXPECT_NE(sequence(1234), sequence(1235));
+}
+
+}  // namespace

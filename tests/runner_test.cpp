@@ -1,0 +1,81 @@
+// The headless runner's command line and input script.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/kit.h"
+#include "tools/headless/runner.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::stringstream stream(text);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(RunnerArguments, AllOptionsAreRead) {
+  std::string error;
+  auto options = ParseRunnerArguments(
+      Words("--frames 120 --input in.txt --trace - --trace-frames 5:9 --state s.txt "
+            "--shot 3:a.png --shot 60:b.png --data d --workdir w --clock-start -500 --seed 42"),
+      error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->frames, 120);
+  EXPECT_EQ(options->inputFile, "in.txt");
+  EXPECT_EQ(options->traceFile, "-");
+  EXPECT_EQ(options->traceFirst, 5);
+  EXPECT_EQ(options->traceLast, 9);
+  EXPECT_EQ(options->stateFile, "s.txt");
+  ASSERT_EQ(options->shots.size(), 2u);
+  EXPECT_EQ(options->shots[1], (std::pair<int, std::string>{60, "b.png"}));
+  EXPECT_EQ(options->dataDirectory, "d");
+  EXPECT_EQ(options->workDirectory, "w");
+  EXPECT_EQ(options->clockStart, -500);
+  EXPECT_EQ(options->seed, 42);
+}
+
+TEST(RunnerArguments, MalformedArgumentsAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--frames 0", "--frames"},          {"--frames ten", "--frames"},
+      {"--frames 5x", "--frames"},         {"--trace-frames 9:5", "--trace-frames"},
+      {"--trace-frames 5", "--trace-frames"}, {"--shot 12", "--shot"},
+      {"--shot x:a.png", "--shot"},        {"--seed", "--seed"},
+      {"--colour red", "--colour"},        {"stray", "stray"},
+  };
+  for (auto [line, named] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseRunnerArguments(Words(line), error)) << line;
+    EXPECT_NE(error.find(named), std::string::npos) << line << " gave: " << error;
+  }
+}
+
+TEST(RunnerInputScript, ButtonsAndCommentsAreRead) {
+  std::string error;
+  auto script = ParseInputScript(
+      "# hold Space on frames 2..3\n2 space\n4 -\n\n50 z+down  # and more\n60 esc+x\n", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->size(), 4u);
+  EXPECT_EQ((*script)[0].frame, 2);
+  EXPECT_EQ((*script)[0].padBits, PAD_INPUT_10);
+  EXPECT_EQ((*script)[1].padBits, 0);
+  EXPECT_EQ((*script)[2].padBits, PAD_INPUT_1 | PAD_INPUT_DOWN);
+  EXPECT_TRUE((*script)[3].escape);
+  EXPECT_EQ((*script)[3].padBits, PAD_INPUT_2);
+}
+
+TEST(RunnerInputScript, MalformedLinesAreNamedByNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 z\n2 jump\n", "line 2"},  {"0 z\n", "line 1"},     {"-3 z\n", "line 1"},
+      {"x z\n", "line 1"},          {"5\n", "line 1"},       {"5 z+\n", "line 1"},
+      {"1 -\n\n3 z x\n", "line 3"}, {"4 z++x\n", "line 1"},
+  };
+  for (auto [text, named] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(text, error)) << text;
+    EXPECT_NE(error.find(named), std::string::npos) << text << " gave: " << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// Start-up, the frame loop and the input latches.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/headless/headless.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "shell/game_main.h"
+#include "shell/input_latches.h"
+#include "shell/scenes.h"
+#include "state/asset_handles.h"
+#include "tests/kit_fixture.h"
+#include "tools/headless/runner.h"
+
+namespace {
+
+std::vector<archive::Entry> ShippedEntries(const std::string& folder) {
+  archive::Reader reader;
+  EXPECT_TRUE(reader.Open(std::string(VELMORA_DATA_DIR) + "/" + folder + ".vm", VELMORA_ARCHIVE_KEY));
+  std::vector<archive::Entry> entries;
+  for (const std::string& name : reader.Names()) entries.push_back({name, *reader.Read(name)});
+  return entries;
+}
+
+// A headless kit on the shipped archives, or on `dataDirectory`; pictures are checked but not
+// decoded, since these tests look at handles and calls only.
+void PrepareKit(const std::string& dataDirectory = VELMORA_DATA_DIR) {
+  headless::Reset();
+  kit::SetPictureDecoding(false);
+  kit::SetDataDirectory(dataDirectory);
+}
+
+// Start-up must end the program with -1 before its first frame.
+void ExpectStartUpFailsBeforeFirstFrame(const std::string& dataDirectory) {
+  PrepareKit(dataDirectory);
+  headless::SetFrameLimit(3);
+  TraceCapture trace;
+  EXPECT_EQ(GameMain(), -1);
+  EXPECT_EQ(kit::CurrentFrame(), 1);
+  EXPECT_TRUE(trace.Calls().empty());
+}
+
+TEST(ShellStartUp, AnyMissingFileEndsTheProgramBeforeTheFirstFrame) {
+  const std::pair<const char*, const char*> missing[] = {
+      {"cccddd", "vm_boss_bgm.mp3"},        // first sound, first of all
+      {"cccddd", "bgm_hissatu_siru.mp3"},   // last sound
+      {"aaabbb", "erizetitlegazou.png"},    // first picture
+      {"aaabbb", "mapchip.png"},            // a middle one, also behind the tile table
+      {"aaabbb", "gameplayermoji.png"},     // last of all
+  };
+  auto sounds = ShippedEntries("cccddd");
+  auto pictures = ShippedEntries("aaabbb");
+  for (auto [folder, name] : missing) {
+    SCOPED_TRACE(name);
+    TempFolder data;
+    for (auto [archiveName, entries] : {std::pair{"cccddd", sounds}, std::pair{"aaabbb", pictures}}) {
+      std::erase_if(entries, [&](const archive::Entry& e) {
+        return archiveName == std::string(folder) && e.name == name;
+      });
+      WriteArchive(data.path(), archiveName, entries, VELMORA_ARCHIVE_KEY);
+    }
+    ExpectStartUpFailsBeforeFirstFrame(data.path());
+  }
+}
+
+TEST(ShellStartUp, DamagedOrWronglyKeyedArchivesEndTheProgram) {
+  auto pictures = ShippedEntries("aaabbb");
+  auto sounds = ShippedEntries("cccddd");
+  {
+    TempFolder data;
+    WriteArchive(data.path(), "cccddd", sounds, VELMORA_ARCHIVE_KEY);
+    WriteArchive(data.path(), "aaabbb", pictures, "xxxxxx");
+    ExpectStartUpFailsBeforeFirstFrame(data.path());
+  }
+  {
+    TempFolder data;
+    WriteArchive(data.path(), "cccddd", sounds, VELMORA_ARCHIVE_KEY);
+    WriteArchive(data.path(), "aaabbb", pictures, VELMORA_ARCHIVE_KEY);
+    std::fstream file(data.path() / "aaabbb.vm", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1000, std::ios::end);
+    file.put('\x5a');
+    file.close();
+    ExpectStartUpFailsBeforeFirstFrame(data.path());
+  }
+}
+
+TEST(ShellStartUp, TileImagesShareTheirPicturesAsTabled) {
+  PrepareKit();
+  ASSERT_EQ(StartUp(), 0);
+  EXPECT_EQ(tileImage[113], tileImage[112]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(tileImage[109 + i], tileImage[100 + i]) << 109 + i;
+  EXPECT_EQ(tileImage[100], kagiPic[0]);
+  EXPECT_EQ(tileImage[599], mapchipPic[0]);
+  EXPECT_EQ(tileImage[607], doorPic[7]);
+  for (int unused : {0, 12, 16, 49, 120, 183, 541, 598, 608, 999}) EXPECT_EQ(tileImage[unused], 0);
+  EXPECT_EQ(kit::PictureName(tileImage[113]), "kagi.png#3");
+
+  TraceCapture trace;
+  DrawGraph(0, 0, tileImage[0], TRUE);
+  EXPECT_EQ(trace.Calls(), std::vector<std::string>{"DrawGraph 0 0 none 1"});
+  EXPECT_EQ(kit::CanvasPixel(0, 0), 0u);
+}
+
+TEST(ShellFrameLoop, EscapeEndsTheLoopBeforeThatFrameIsDrawn) {
+  PrepareKit();
+  currentScene = SCENE_PROLOGUE;
+  prologueFrame = 0;
+  headless::SetInputScript({{3, 0, true}});
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_EQ(prologueFrame, 2);
+  EXPECT_EQ(kit::CurrentFrame(), 3) << "two frames shown";
+}
+
+TEST(ShellFrameLoop, TheLoopAdvancesTheSceneCountersOfItsOwnScenesOnly) {
+  PrepareKit();
+  ASSERT_EQ(StartUp(), 0);
+  prologueFrame = conversationFrame = 0;
+  for (uint32_t scene : {SCENE_PROLOGUE, SCENE_PROLOGUE, SCENE_CONVERSATION, SCENE_FIELD}) {
+    currentScene = scene;
+    ASSERT_TRUE(RunFrame());
+  }
+  EXPECT_EQ(prologueFrame, 2);
+  EXPECT_EQ(conversationFrame, 1);
+}
+
+TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
+  TempFolder work;
+  std::ofstream(work.path() / "input.txt") << "2 space\n4 -\n10 z+down\n20 x # held\n";
+  auto traceOf = [&](const std::string& name) {
+    RunnerOptions options;
+    options.frames = 40;
+    options.inputFile = (work.path() / "input.txt").string();
+    options.traceFile = (work.path() / name).string();
+    options.workDirectory = work.path().string();
+    options.seed = 7;
+    EXPECT_EQ(RunHeadless(options), 0);
+    std::ifstream file(work.path() / name);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  std::string first = traceOf("first.txt");
+  EXPECT_NE(first.find("frame 40"), std::string::npos);
+  EXPECT_EQ(first, traceOf("second.txt"));
+}
+
+TEST(ShellLatches, ARisingEdgeIsSeenByTheFirstCallerOnlyUntilRelease) {
+  pad1Latch = 0;
+  EXPECT_EQ(PressedPad1(PAD_INPUT_1), 1);
+  EXPECT_EQ(PressedPad1(PAD_INPUT_1), 0) << "a second caller in the same frame";
+  EXPECT_EQ(PressedPad1(PAD_INPUT_1 | PAD_INPUT_2), 0) << "still held next frame";
+  EXPECT_EQ(pad1Latch, 1);
+  EXPECT_EQ(PressedPad1(PAD_INPUT_2), 0);
+  EXPECT_EQ(pad1Latch, 0);
+  EXPECT_EQ(PressedPad1(PAD_INPUT_1), 1);
+
+  downLatch = 0;
+  EXPECT_EQ(RisingEdge(PAD_INPUT_DOWN | PAD_INPUT_UP, PAD_INPUT_DOWN, downLatch), 1);
+  EXPECT_EQ(RisingEdge(PAD_INPUT_DOWN, PAD_INPUT_DOWN, downLatch), 0);
+}
+
+TEST(ShellLatches, TakeConfirmActsAtMostOncePerPress) {
+  confirmLatch = 0;
+  EXPECT_EQ(TakeConfirm(), 1);
+  EXPECT_EQ(TakeConfirm(), 0);
+  EXPECT_EQ(confirmLatch, 1);
+  confirmLatch = 0;  // what a frame with the button up does
+  EXPECT_EQ(TakeConfirm(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "title/game_over_scene.h"
+
+void UpdateGameOverScene() {}

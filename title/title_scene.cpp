@@ -1,0 +1,3 @@
+#include "title/title_scene.h"
+
+void UpdateTitleScene() {}

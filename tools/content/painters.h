@@ -1,0 +1,42 @@
+// Painters draw one frame of a picture sheet. Each sheet has its own painter, so a sheet's
+// placeholder can be swapped for real artwork without touching the others.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace content {
+
+// Straight (not premultiplied) alpha.
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+// One frame's cell inside a sheet's pixel rows: RGBA8, `stride` bytes from one row to the next.
+// Drawing is clipped to the cell, so painters may draw past its edges.
+struct FrameCanvas {
+  uint8_t* pixels;
+  int width;
+  int height;
+  int stride;
+
+  void FillRect(int x, int y, int w, int h, Rgba colour) const;
+  // The cell without a margin of `by` pixels on every side.
+  FrameCanvas Inset(int by) const;
+};
+
+struct FrameInfo {
+  std::string_view sheetName;  // the file name without folder and extension, e.g. "erize1"
+  int sheetIndex;              // position in the catalogue's sheet table
+  int frame;
+};
+
+using Painter = void (*)(const FrameInfo& info, const FrameCanvas& canvas);
+
+// A bordered, half-transparent cell in a colour of the frame's own, labelled "name#frame".
+void PaintPlaceholderFrame(const FrameInfo& info, const FrameCanvas& canvas);
+
+// The painter of a catalogue sheet ("aaabbb/erize1.png"); nullptr for any other name.
+Painter PainterFor(std::string_view sheetFile);
+
+}  // namespace content

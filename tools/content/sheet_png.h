@@ -1,0 +1,17 @@
+// Lays a sheet's frames out on the catalogue's grid and encodes the sheet as an RGBA8 PNG.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "shell/asset_catalogue.h"
+#include "tools/content/painters.h"
+
+namespace content {
+
+// Frame i sits at column i % columns, row i / columns; cells past the frame count stay
+// transparent. Only one row of frames is held in memory at a time, so the largest sheets stay
+// cheap. Throws std::runtime_error if the encoder fails.
+std::vector<uint8_t> EncodeSheetPng(const PictureSheet& sheet, int sheetIndex, Painter painter);
+
+}  // namespace content

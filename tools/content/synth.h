@@ -1,0 +1,32 @@
+// A small tone generator for the placeholder sounds: mono, 16-bit, 44100 Hz.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace content {
+
+constexpr int SAMPLE_RATE = 44100;
+
+using Pcm = std::vector<int16_t>;
+
+enum class Wave { Sine, Triangle, Square, Saw, Noise };
+
+// A note or a sweep: the pitch glides linearly from `startHz` to `endHz`.
+struct Tone {
+  double startHz;
+  double endHz;
+  int startSample;
+  int lengthSamples;
+  Wave wave;
+  double volume;  // peak level, 1.0 being full scale
+};
+
+// Mixes `tone` into `mix`, which must already be long enough to hold it. Every tone fades in
+// and out, so back-to-back tones and a loop's seam do not click.
+void AddTone(std::vector<float>& mix, const Tone& tone);
+
+// Clamps to full scale.
+Pcm ToPcm(const std::vector<float>& mix);
+
+}  // namespace content

@@ -1,0 +1,219 @@
+#include "tools/headless/runner.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "shell/game_main.h"
+#include "shell/state_values.h"
+
+namespace {
+
+struct ButtonName {
+  const char* name;
+  int padBit;
+};
+
+const ButtonName buttonNames[] = {
+    {"down", PAD_INPUT_DOWN}, {"left", PAD_INPUT_LEFT}, {"right", PAD_INPUT_RIGHT},
+    {"up", PAD_INPUT_UP},     {"z", PAD_INPUT_1},       {"x", PAD_INPUT_2},
+    {"space", PAD_INPUT_10},  {"c", PAD_INPUT_3},       {"a", PAD_INPUT_4},
+    {"s", PAD_INPUT_5},       {"d", PAD_INPUT_6},       {"q", PAD_INPUT_7},
+    {"w", PAD_INPUT_8},       {"esc", 0},
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "A:B" with integers on both sides.
+std::optional<std::pair<int, std::string>> SplitAtColon(const std::string& text) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  auto number = ParseInt(std::string_view(text).substr(0, colon));
+  if (!number) return std::nullopt;
+  return std::make_pair(*number, text.substr(colon + 1));
+}
+
+bool ParseButtons(const std::string& text, headless::InputChange& change) {
+  if (text == "-") return true;
+  std::stringstream names(text);
+  std::string name;
+  while (std::getline(names, name, '+')) {
+    const ButtonName* found = nullptr;
+    for (const ButtonName& button : buttonNames) {
+      if (name == button.name) found = &button;
+    }
+    if (!found) return false;
+    if (found->padBit == 0) change.escape = true;
+    change.padBits |= found->padBit;
+  }
+  return !text.empty() && text.back() != '+';
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.empty() || path == "-") return path;
+  return std::filesystem::absolute(path).string();
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream contents;
+  contents << file.rdbuf();
+  text = contents.str();
+  return true;
+}
+
+FILE* OpenOutput(const std::string& path) { return path == "-" ? stdout : fopen(path.c_str(), "w"); }
+
+void CloseOutput(FILE* file) {
+  if (file && file != stdout) fclose(file);
+}
+
+}  // namespace
+
+std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
+  RunnerOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    if (i + 1 >= arguments.size()) {
+      error = flag.rfind("--", 0) == 0 ? "missing value after " + flag : "unexpected argument " + flag;
+      return std::nullopt;
+    }
+    const std::string& value = arguments[++i];
+    auto bad = [&] {
+      error = "bad value for " + flag + ": " + value;
+      return std::nullopt;
+    };
+    if (flag == "--frames") {
+      auto frames = ParseInt(value);
+      if (!frames || *frames < 1) return bad();
+      options.frames = *frames;
+    } else if (flag == "--input") {
+      options.inputFile = value;
+    } else if (flag == "--trace") {
+      options.traceFile = value;
+    } else if (flag == "--trace-frames") {
+      auto range = SplitAtColon(value);
+      auto last = range ? ParseInt(range->second) : std::nullopt;
+      if (!last || range->first < 1 || *last < range->first) return bad();
+      options.traceFirst = range->first;
+      options.traceLast = *last;
+    } else if (flag == "--state") {
+      options.stateFile = value;
+    } else if (flag == "--shot") {
+      auto shot = SplitAtColon(value);
+      if (!shot || shot->first < 1 || shot->second.empty()) return bad();
+      options.shots.push_back(*shot);
+    } else if (flag == "--data") {
+      options.dataDirectory = value;
+    } else if (flag == "--workdir") {
+      options.workDirectory = value;
+    } else if (flag == "--clock-start") {
+      auto start = ParseInt(value);
+      if (!start) return bad();
+      options.clockStart = *start;
+    } else if (flag == "--seed") {
+      auto seed = ParseInt(value);
+      if (!seed) return bad();
+      options.seed = *seed;
+    } else {
+      error = "unknown argument " + flag;
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::optional<std::vector<headless::InputChange>> ParseInputScript(const std::string& text,
+                                                                   std::string& error) {
+  std::vector<headless::InputChange> changes;
+  std::stringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = line.substr(0, line.find('#'));
+    std::stringstream words(line);
+    std::string frameText, buttons, extra;
+    if (!(words >> frameText)) continue;
+    headless::InputChange change;
+    auto frame = ParseInt(frameText);
+    bool good = frame && *frame >= 1 && (words >> buttons) && !(words >> extra);
+    if (good) {
+      change.frame = *frame;
+      good = ParseButtons(buttons, change);
+    }
+    if (!good) {
+      error = "input script line " + std::to_string(number) + ": " + line;
+      return std::nullopt;
+    }
+    changes.push_back(change);
+  }
+  return changes;
+}
+
+int RunHeadless(const RunnerOptions& options) {
+  headless::Reset();
+  std::vector<headless::InputChange> script;
+  if (!options.inputFile.empty()) {
+    std::string text, error;
+    if (!ReadWholeFile(options.inputFile, text)) {
+      fprintf(stderr, "cannot read input script %s\n", options.inputFile.c_str());
+      return 2;
+    }
+    auto parsed = ParseInputScript(text, error);
+    if (!parsed) {
+      fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+    script = *parsed;
+  }
+  FILE* trace = nullptr;
+  if (!options.traceFile.empty() && !(trace = OpenOutput(Absolute(options.traceFile)))) {
+    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
+    return 2;
+  }
+  for (const auto& [frame, path] : options.shots) headless::AddScreenshot(frame, Absolute(path));
+  std::string stateFile = Absolute(options.stateFile);
+  if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
+  if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
+    fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
+    CloseOutput(trace);
+    return 2;
+  }
+
+  headless::SetInputScript(std::move(script));
+  headless::SetClockStart(options.clockStart);
+  headless::SetFrameLimit(options.frames);
+  kit::SeedRandom(static_cast<uint32_t>(options.seed));
+  kit::TraceTo(trace, options.traceFirst, options.traceLast);
+
+  int status = GameMain();
+
+  kit::TraceTo(nullptr, 1, 0);
+  CloseOutput(trace);
+  if (!stateFile.empty()) {
+    FILE* state = OpenOutput(stateFile);
+    if (!state) {
+      fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
+      return 2;
+    }
+    WriteStateValues(state);
+    CloseOutput(state);
+  }
+  if (!headless::ScreenshotsWritten()) {
+    fprintf(stderr, "a screenshot could not be written\n");
+    return 2;
+  }
+  return status;
+}
