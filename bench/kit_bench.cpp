@@ -45,7 +45,8 @@ BENCHMARK(BM_LoadAssets)->Unit(benchmark::kMillisecond)->Iterations(1);
 // A full-screen picture with partly transparent pixels, blended over the canvas.
 void BM_DrawFullScreenAlpha(benchmark::State& state) {
   LoadEverything();
-  for (auto _ : state) DrawGraph(0, 0, hosikirakiraPic[0], TRUE);
+  for (auto _ : state)
+    DrawGraph(0, 0, hosikirakiraPic[0], TRUE);
 }
 BENCHMARK(BM_DrawFullScreenAlpha)->Unit(benchmark::kMicrosecond);
 

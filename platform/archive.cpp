@@ -109,9 +109,7 @@ uint64_t KeystreamWord(uint64_t seed, uint64_t block) {
 
 // Derived apart from the keystream words an archive uses, so the plain check value gives none of
 // them away.
-uint32_t KeyCheck(uint64_t seed) {
-  return static_cast<uint32_t>(SplitMix64Finalise(~seed) >> 32);
-}
+uint32_t KeyCheck(uint64_t seed) { return static_cast<uint32_t>(SplitMix64Finalise(~seed) >> 32); }
 
 // Scrambling and unscrambling are the same XOR; `position` is where `bytes` sit in the archive.
 void ApplyKeystream(std::span<uint8_t> bytes, uint64_t position, uint64_t seed) {

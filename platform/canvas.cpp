@@ -30,9 +30,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 std::array<uint32_t, SCREEN_WIDTH * SCREEN_HEIGHT> canvasPixels;
 
 pixman_image_t* Canvas() {
-  static pixman_image_t* canvas =
-      pixman_image_create_bits(PIXMAN_x8r8g8b8, SCREEN_WIDTH, SCREEN_HEIGHT, canvasPixels.data(),
-                               SCREEN_WIDTH * 4);
+  static pixman_image_t* canvas = pixman_image_create_bits(
+      PIXMAN_x8r8g8b8, SCREEN_WIDTH, SCREEN_HEIGHT, canvasPixels.data(), SCREEN_WIDTH * 4);
   return canvas;
 }
 
@@ -53,9 +52,8 @@ void Composite(const PictureFrame& frame, bool transparent, int alpha, const Rec
   pixman_image_t* source = transparent ? frame.blended : frame.opaque;
   bool replace = !transparent && alpha == 255;
   pixman_image_composite32(replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source,
-                           alpha == 255 ? nullptr : AlphaMask(alpha), Canvas(), sourceX, sourceY,
-                           0, 0, area.left, area.top, area.right - area.left,
-                           area.bottom - area.top);
+                           alpha == 255 ? nullptr : AlphaMask(alpha), Canvas(), sourceX, sourceY, 0,
+                           0, area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
 uint32_t BlendChannelwise(uint32_t over, uint32_t under, uint32_t alpha) {
@@ -76,7 +74,8 @@ void FillRect(Rect rect, uint32_t color, int alpha) {
       std::fill(row + rect.left, row + rect.right, color);
       continue;
     }
-    for (int x = rect.left; x < rect.right; ++x) row[x] = BlendChannelwise(color, row[x], alpha);
+    for (int x = rect.left; x < rect.right; ++x)
+      row[x] = BlendChannelwise(color, row[x], alpha);
   }
 }
 
@@ -161,9 +160,9 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     }
   }
   if (maxX < 0 || maxY < 0 || minX > SCREEN_WIDTH || minY > SCREEN_HEIGHT) return 0;
-  Rect area = Intersect({int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)),
-                         int(std::ceil(maxY))},
-                        SCREEN);
+  Rect area = Intersect(
+      {int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))},
+      SCREEN);
   if (area.Empty()) return 0;
 
   // pixman maps each screen point back into the kept pixels: turn back, unscale, shift.

@@ -19,9 +19,9 @@ struct PictureFrame {
   int trimY = 0;
   int keptWidth = 0;
   int keptHeight = 0;
-  std::unique_ptr<uint32_t[]> pixels;    // premultiplied a8r8g8b8; null when nothing is visible
-  pixman_image_t* blended = nullptr;      // the pixels with their alpha
-  pixman_image_t* opaque = nullptr;       // the same pixels with alpha ignored
+  std::unique_ptr<uint32_t[]> pixels;  // premultiplied a8r8g8b8; null when nothing is visible
+  pixman_image_t* blended = nullptr;   // the pixels with their alpha
+  pixman_image_t* opaque = nullptr;    // the same pixels with alpha ignored
 
   PictureFrame() = default;
   PictureFrame(const PictureFrame&) = delete;

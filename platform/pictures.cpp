@@ -62,7 +62,8 @@ void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFram
   for (int y = 0; y < frame.keptHeight; ++y) {
     const uint8_t* source = band + (frame.trimY + y) * rowBytes + size_t(left + frame.trimX) * 4;
     uint32_t* target = frame.pixels.get() + size_t(y) * frame.keptWidth;
-    for (int x = 0; x < frame.keptWidth; ++x) target[x] = Premultiply(source + x * 4);
+    for (int x = 0; x < frame.keptWidth; ++x)
+      target[x] = Premultiply(source + x * 4);
   }
   int stride = frame.keptWidth * 4;
   frame.blended = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.keptWidth, frame.keptHeight,

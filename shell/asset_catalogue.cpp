@@ -23,7 +23,8 @@ const SoundFile soundFiles[SOUND_FILE_COUNT] = {
     {"cccddd/bgm_kaihuku.ogg", &bgmKaihukuSound},
     {"cccddd/bgm_door.ogg", &bgmDoorSound},
     {"cccddd/bgm_hissatu_eri.mp3", &bgmHissatuEriSound},
-    {"cccddd/bgm_hissatu_siru.mp3", &bgmHissatuSiruSound},};
+    {"cccddd/bgm_hissatu_siru.mp3", &bgmHissatuSiruSound},
+};
 
 // file, frames, columns, rows, frame width, frame height, handles
 const PictureSheet pictureSheets[PICTURE_SHEET_COUNT] = {
@@ -149,4 +150,5 @@ const PictureSheet pictureSheets[PICTURE_SHEET_COUNT] = {
     {"aaabbb/staffnamae.png", 19, 1, 19, 350, 64, staffnamaePic},
     {"aaabbb/endhart.png", 12, 12, 1, 140, 130, endhartPic},
     {"aaabbb/endplayer.png", 9, 9, 1, 640, 480, endplayerPic},
-    {"aaabbb/gameplayermoji.png", 12, 1, 12, 350, 64, gameplayermojiPic},};
+    {"aaabbb/gameplayermoji.png", 12, 1, 12, 350, 64, gameplayermojiPic},
+};

@@ -22,6 +22,7 @@ void WriteStateValues(FILE* out) {
       fprintf(out, "%s %d\n", entry.name, entry.value[0]);
       continue;
     }
-    for (int i = 0; i < entry.count; ++i) fprintf(out, "%s[%d] %d\n", entry.name, i, entry.value[i]);
+    for (int i = 0; i < entry.count; ++i)
+      fprintf(out, "%s[%d] %d\n", entry.name, i, entry.value[i]);
   }
 }

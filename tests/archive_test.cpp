@@ -173,21 +173,11 @@ constexpr size_t kEntryCountAt = 12;
 constexpr size_t kIndexSizeAt = 16;
 constexpr size_t kIndexChecksumAt = 20;
 
-size_t NameLengthAt(int entry) {
-  return kHeaderSize + entry * kRecordSize;
-}
-size_t NameAt(int entry) {
-  return NameLengthAt(entry) + 2;
-}
-size_t OffsetAt(int entry) {
-  return NameAt(entry) + 3;
-}
-size_t SizeAt(int entry) {
-  return OffsetAt(entry) + 8;
-}
-size_t ChecksumAt(int entry) {
-  return SizeAt(entry) + 8;
-}
+size_t NameLengthAt(int entry) { return kHeaderSize + entry * kRecordSize; }
+size_t NameAt(int entry) { return NameLengthAt(entry) + 2; }
+size_t OffsetAt(int entry) { return NameAt(entry) + 3; }
+size_t SizeAt(int entry) { return OffsetAt(entry) + 8; }
+size_t ChecksumAt(int entry) { return SizeAt(entry) + 8; }
 
 std::vector<uint8_t> LittleEndian(uint64_t value, size_t width) {
   std::vector<uint8_t> bytes;
@@ -234,9 +224,7 @@ struct Damage {
   const char* unreadable;  // the one file that must fail to read; nullptr when Open must fail
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) {
-  *out << damage.what;
-}
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 
 class ArchiveDamageTest : public ::testing::TestWithParam<Damage> {};
 

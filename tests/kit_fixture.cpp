@@ -16,7 +16,8 @@
 
 TestPicture SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   TestPicture picture{width, height, {}};
-  for (int i = 0; i < width * height; ++i) picture.rgba.insert(picture.rgba.end(), {r, g, b, a});
+  for (int i = 0; i < width * height; ++i)
+    picture.rgba.insert(picture.rgba.end(), {r, g, b, a});
   return picture;
 }
 

@@ -36,7 +36,8 @@ void WriteArchive(const std::filesystem::path& directory, const std::string& fol
                   const std::vector<archive::Entry>& entries, const std::string& key = FIXTURE_KEY);
 
 // Resets the headless kit, points it at `dataDirectory` with `key` and starts it.
-void StartFreshKit(const std::filesystem::path& dataDirectory, const std::string& key = FIXTURE_KEY);
+void StartFreshKit(const std::filesystem::path& dataDirectory,
+                   const std::string& key = FIXTURE_KEY);
 
 // Collects the kit's call trace in memory while it lives.
 class TraceCapture {

@@ -33,7 +33,8 @@ class KitTest : public ::testing::Test {
  protected:
   void Start(const std::vector<std::pair<std::string, TestPicture>>& sheets,
              std::vector<archive::Entry> entries = {}) {
-    for (const auto& [name, picture] : sheets) entries.push_back({name, EncodePng(picture)});
+    for (const auto& [name, picture] : sheets)
+      entries.push_back({name, EncodePng(picture)});
     WriteArchive(data_.path(), "aaabbb", entries);
     StartFreshKit(data_.path());
   }
@@ -55,9 +56,9 @@ TEST_F(KitTest, BlendsByPictureAlphaAndDrawParameter) {
     double paramFraction;  // the parameter as it acts, clamped to 0..255
   };
   const Case cases[] = {
-      {TRUE, DX_BLENDMODE_NOBLEND, 0, 1.0},       {FALSE, DX_BLENDMODE_NOBLEND, 0, 1.0},
+      {TRUE, DX_BLENDMODE_NOBLEND, 0, 1.0},         {FALSE, DX_BLENDMODE_NOBLEND, 0, 1.0},
       {TRUE, DX_BLENDMODE_ALPHA, 128, 128 / 255.0}, {FALSE, DX_BLENDMODE_ALPHA, 128, 128 / 255.0},
-      {FALSE, DX_BLENDMODE_ALPHA, 300, 1.0},      {TRUE, DX_BLENDMODE_ALPHA, -20, 0.0},
+      {FALSE, DX_BLENDMODE_ALPHA, 300, 1.0},        {TRUE, DX_BLENDMODE_ALPHA, -20, 0.0},
   };
   // A (200, 100, 0) picture at alpha 128, drawn over white. Kept premultiplied, a picture drawn
   // without transparency shows its colour as if laid over black.
@@ -157,7 +158,8 @@ TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
   ExpectPixelNear(20, 20, {0, 0, 0});
 
   int unused[8] = {};
-  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 4, 2, 2, 3, 2, unused), -1) << "grid wider than the picture";
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 4, 2, 2, 3, 2, unused), -1)
+      << "grid wider than the picture";
   EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 5, 2, 2, 2, 2, unused), -1) << "more frames than cells";
   EXPECT_EQ(LoadDivGraph("aaabbb/none.png", 1, 1, 1, 2, 2, unused), -1);
   EXPECT_EQ(LoadDivGraph("aaabbb/junk.png", 1, 1, 1, 2, 2, unused), -1);
@@ -244,7 +246,8 @@ TEST(KitRandom, RangeIsInclusiveAndSeedsRepeat) {
   auto sequence = [](int seed) {
     SRand(seed);
     std::vector<int> values;
-    for (int i = 0; i < 8; ++i) values.push_back(GetRand(10000));
+    for (int i = 0; i < 8; ++i)
+      values.push_back(GetRand(10000));
     return values;
   };
   EXPECT_EQ(sequence(1234), sequence(1234));

@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::stringstream stream(text);
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::string word; stream >> word;)
+    words.push_back(word);
   return words;
 }
 
@@ -38,11 +39,16 @@ TEST(RunnerArguments, AllOptionsAreRead) {
 
 TEST(RunnerArguments, MalformedArgumentsAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
-      {"--frames 0", "--frames"},          {"--frames ten", "--frames"},
-      {"--frames 5x", "--frames"},         {"--trace-frames 9:5", "--trace-frames"},
-      {"--trace-frames 5", "--trace-frames"}, {"--shot 12", "--shot"},
-      {"--shot x:a.png", "--shot"},        {"--seed", "--seed"},
-      {"--colour red", "--colour"},        {"stray", "stray"},
+      {"--frames 0", "--frames"},
+      {"--frames ten", "--frames"},
+      {"--frames 5x", "--frames"},
+      {"--trace-frames 9:5", "--trace-frames"},
+      {"--trace-frames 5", "--trace-frames"},
+      {"--shot 12", "--shot"},
+      {"--shot x:a.png", "--shot"},
+      {"--seed", "--seed"},
+      {"--colour red", "--colour"},
+      {"stray", "stray"},
   };
   for (auto [line, named] : cases) {
     std::string error;
@@ -67,8 +73,8 @@ TEST(RunnerInputScript, ButtonsAndCommentsAreRead) {
 
 TEST(RunnerInputScript, MalformedLinesAreNamedByNumber) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1 z\n2 jump\n", "line 2"},  {"0 z\n", "line 1"},     {"-3 z\n", "line 1"},
-      {"x z\n", "line 1"},          {"5\n", "line 1"},       {"5 z+\n", "line 1"},
+      {"1 z\n2 jump\n", "line 2"},  {"0 z\n", "line 1"},    {"-3 z\n", "line 1"},
+      {"x z\n", "line 1"},          {"5\n", "line 1"},      {"5 z+\n", "line 1"},
       {"1 -\n\n3 z x\n", "line 3"}, {"4 z++x\n", "line 1"},
   };
   for (auto [text, named] : cases) {

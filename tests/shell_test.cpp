@@ -18,9 +18,11 @@ namespace {
 
 std::vector<archive::Entry> ShippedEntries(const std::string& folder) {
   archive::Reader reader;
-  EXPECT_TRUE(reader.Open(std::string(VELMORA_DATA_DIR) + "/" + folder + ".vm", VELMORA_ARCHIVE_KEY));
+  EXPECT_TRUE(
+      reader.Open(std::string(VELMORA_DATA_DIR) + "/" + folder + ".vm", VELMORA_ARCHIVE_KEY));
   std::vector<archive::Entry> entries;
-  for (const std::string& name : reader.Names()) entries.push_back({name, *reader.Read(name)});
+  for (const std::string& name : reader.Names())
+    entries.push_back({name, *reader.Read(name)});
   return entries;
 }
 
@@ -44,18 +46,19 @@ void ExpectStartUpFailsBeforeFirstFrame(const std::string& dataDirectory) {
 
 TEST(ShellStartUp, AnyMissingFileEndsTheProgramBeforeTheFirstFrame) {
   const std::pair<const char*, const char*> missing[] = {
-      {"cccddd", "vm_boss_bgm.mp3"},        // first sound, first of all
-      {"cccddd", "bgm_hissatu_siru.mp3"},   // last sound
-      {"aaabbb", "erizetitlegazou.png"},    // first picture
-      {"aaabbb", "mapchip.png"},            // a middle one, also behind the tile table
-      {"aaabbb", "gameplayermoji.png"},     // last of all
+      {"cccddd", "vm_boss_bgm.mp3"},       // first sound, first of all
+      {"cccddd", "bgm_hissatu_siru.mp3"},  // last sound
+      {"aaabbb", "erizetitlegazou.png"},   // first picture
+      {"aaabbb", "mapchip.png"},           // a middle one, also behind the tile table
+      {"aaabbb", "gameplayermoji.png"},    // last of all
   };
   auto sounds = ShippedEntries("cccddd");
   auto pictures = ShippedEntries("aaabbb");
   for (auto [folder, name] : missing) {
     SCOPED_TRACE(name);
     TempFolder data;
-    for (auto [archiveName, entries] : {std::pair{"cccddd", sounds}, std::pair{"aaabbb", pictures}}) {
+    for (auto [archiveName, entries] :
+         {std::pair{"cccddd", sounds}, std::pair{"aaabbb", pictures}}) {
       std::erase_if(entries, [&](const archive::Entry& e) {
         return archiveName == std::string(folder) && e.name == name;
       });
@@ -90,11 +93,13 @@ TEST(ShellStartUp, TileImagesShareTheirPicturesAsTabled) {
   PrepareKit();
   ASSERT_EQ(StartUp(), 0);
   EXPECT_EQ(tileImage[113], tileImage[112]);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(tileImage[109 + i], tileImage[100 + i]) << 109 + i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(tileImage[109 + i], tileImage[100 + i]) << 109 + i;
   EXPECT_EQ(tileImage[100], kagiPic[0]);
   EXPECT_EQ(tileImage[599], mapchipPic[0]);
   EXPECT_EQ(tileImage[607], doorPic[7]);
-  for (int unused : {0, 12, 16, 49, 120, 183, 541, 598, 608, 999}) EXPECT_EQ(tileImage[unused], 0);
+  for (int unused : {0, 12, 16, 49, 120, 183, 541, 598, 608, 999})
+    EXPECT_EQ(tileImage[unused], 0);
   EXPECT_EQ(kit::PictureName(tileImage[113]), "kagi.png#3");
 
   TraceCapture trace;

@@ -140,7 +140,9 @@ bool Start(const char*) { return true; }
 
 void Stop() {}
 
-bool PumpEvents() { return headless::frameLimit == 0 || kit::CurrentFrame() <= headless::frameLimit; }
+bool PumpEvents() {
+  return headless::frameLimit == 0 || kit::CurrentFrame() <= headless::frameLimit;
+}
 
 bool EscapeHeld() {
   const headless::InputChange* held = headless::HeldNow();

@@ -21,11 +21,13 @@ struct ButtonName {
 };
 
 const ButtonName buttonNames[] = {
-    {"down", PAD_INPUT_DOWN}, {"left", PAD_INPUT_LEFT}, {"right", PAD_INPUT_RIGHT},
-    {"up", PAD_INPUT_UP},     {"z", PAD_INPUT_1},       {"x", PAD_INPUT_2},
-    {"space", PAD_INPUT_10},  {"c", PAD_INPUT_3},       {"a", PAD_INPUT_4},
-    {"s", PAD_INPUT_5},       {"d", PAD_INPUT_6},       {"q", PAD_INPUT_7},
-    {"w", PAD_INPUT_8},       {"esc", 0},
+    {"down", PAD_INPUT_DOWN},   {"left", PAD_INPUT_LEFT},
+    {"right", PAD_INPUT_RIGHT}, {"up", PAD_INPUT_UP},
+    {"z", PAD_INPUT_1},         {"x", PAD_INPUT_2},
+    {"space", PAD_INPUT_10},    {"c", PAD_INPUT_3},
+    {"a", PAD_INPUT_4},         {"s", PAD_INPUT_5},
+    {"d", PAD_INPUT_6},         {"q", PAD_INPUT_7},
+    {"w", PAD_INPUT_8},         {"esc", 0},
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -74,7 +76,9 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   return true;
 }
 
-FILE* OpenOutput(const std::string& path) { return path == "-" ? stdout : fopen(path.c_str(), "w"); }
+FILE* OpenOutput(const std::string& path) {
+  return path == "-" ? stdout : fopen(path.c_str(), "w");
+}
 
 void CloseOutput(FILE* file) {
   if (file && file != stdout) fclose(file);
@@ -88,7 +92,8 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
     if (i + 1 >= arguments.size()) {
-      error = flag.rfind("--", 0) == 0 ? "missing value after " + flag : "unexpected argument " + flag;
+      error =
+          flag.rfind("--", 0) == 0 ? "missing value after " + flag : "unexpected argument " + flag;
       return std::nullopt;
     }
     const std::string& value = arguments[++i];
@@ -183,7 +188,8 @@ int RunHeadless(const RunnerOptions& options) {
     fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
     return 2;
   }
-  for (const auto& [frame, path] : options.shots) headless::AddScreenshot(frame, Absolute(path));
+  for (const auto& [frame, path] : options.shots)
+    headless::AddScreenshot(frame, Absolute(path));
   std::string stateFile = Absolute(options.stateFile);
   if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
   if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {

@@ -35,13 +35,9 @@ constexpr std::string_view kUsage = "usage: velmora-pack --key KEY --out ARCHIVE
   std::exit(status);
 }
 
-[[noreturn]] void Refuse(const std::string& message) {
-  Quit(kRefused, message);
-}
+[[noreturn]] void Refuse(const std::string& message) { Quit(kRefused, message); }
 
-[[noreturn]] void FailIo(const std::string& message) {
-  Quit(kIoFailed, message);
-}
+[[noreturn]] void FailIo(const std::string& message) { Quit(kIoFailed, message); }
 
 struct Options {
   std::string key;
