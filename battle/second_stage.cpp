@@ -1,3 +1,5 @@
 #include "battle/second_stage.h"
 
 void UpdateSecondStage() {}
+
+void StartSecondStage() {}

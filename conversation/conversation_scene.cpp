@@ -3,3 +3,5 @@
 void DrawOfficeRoom() {}
 
 void UpdateConversationScene() {}
+
+void StartPreBattleConversation() {}

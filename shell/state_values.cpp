@@ -3,8 +3,10 @@
 #include "shell/input_latches.h"
 #include "shell/scenes.h"
 
+namespace {
+
 // The scene number is unsigned but never above 8, so it reads the same through a signed view.
-const StateValue stateValues[] = {
+const StateValue shellValues[] = {
     {"currentScene", reinterpret_cast<const int32_t*>(&currentScene), 1},
     {"prologueFrame", &prologueFrame, 1},
     {"conversationFrame", &conversationFrame, 1},
@@ -14,15 +16,21 @@ const StateValue stateValues[] = {
     {"downLatch", &downLatch, 1},
     {"upLatch", &upLatch, 1},
 };
-const int STATE_VALUE_COUNT = sizeof stateValues / sizeof stateValues[0];
+
+}  // namespace
+
+const StateTable shellStateValues = shellValues;
 
 void WriteStateValues(FILE* out) {
-  for (const StateValue& entry : stateValues) {
-    if (entry.count == 1) {
-      fprintf(out, "%s %d\n", entry.name, entry.value[0]);
-      continue;
+  for (StateTable table : {shellStateValues, progressStateValues}) {
+    for (const StateValue& entry : table) {
+      if (entry.count == 1) {
+        fprintf(out, "%s %d\n", entry.name, entry.value[0]);
+        continue;
+      }
+      for (int i = 0; i < entry.count; ++i) {
+        fprintf(out, "%s[%d] %d\n", entry.name, i, entry.value[i]);
+      }
     }
-    for (int i = 0; i < entry.count; ++i)
-      fprintf(out, "%s[%d] %d\n", entry.name, i, entry.value[i]);
   }
 }

@@ -1,8 +1,10 @@
-// The program-wide values a state dump shows, by name.
+// The program-wide values a state dump shows, by name. Each subsystem keeps its own table next
+// to its state; the dump walks them all.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 struct StateValue {
   const char* name;
@@ -10,8 +12,10 @@ struct StateValue {
   int count;  // 1 for a single value; more for an array, shown as name[i]
 };
 
-extern const StateValue stateValues[];
-extern const int STATE_VALUE_COUNT;
+using StateTable = std::span<const StateValue>;
+
+extern const StateTable shellStateValues;
+extern const StateTable progressStateValues;
 
 // One "name value" line per value, arrays as "name[i] value".
 void WriteStateValues(FILE* out);

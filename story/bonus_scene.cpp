@@ -1,3 +1,5 @@
 #include "story/bonus_scene.h"
 
 void UpdateBonusScene() {}
+
+void StartBonusScene() {}

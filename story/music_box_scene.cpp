@@ -1,3 +1,5 @@
 #include "story/music_box_scene.h"
 
 void UpdateMusicBoxScene() {}
+
+void ResetMusicBox() {}

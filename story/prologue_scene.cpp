@@ -3,3 +3,5 @@
 void DrawPrologueForest() {}
 
 void UpdatePrologueScene() {}
+
+void ResetPrologue() {}

@@ -2,3 +2,5 @@
 
 void DrawPrologueForest();
 void UpdatePrologueScene();
+// Puts the prologue at its first frame.
+void ResetPrologue();

@@ -1,3 +1,13 @@
+// The title screen: its 60-second cycle and the menu.
 #pragma once
 
+#include <cstdint>
+
+extern int32_t titleMusicStarted;  // 0: the next title frame starts the music and a new cycle
+extern int32_t titleFrame;         // frames since the cycle began, 0..3599
+extern int32_t titleTime;          // titleFrame / 5
+extern int32_t menuCursor;
+
 void UpdateTitleScene();
+// What every way back to the title does: the next title frame starts the music and the cycle.
+void RestartTitle();

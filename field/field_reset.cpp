@@ -1,0 +1,5 @@
+#include "field/field_reset.h"
+
+void ResetFieldForNewGame() {}
+
+void ResetFieldForContinue() {}
