@@ -22,7 +22,7 @@ const StateValue shellValues[] = {
 const StateTable shellStateValues = shellValues;
 
 void WriteStateValues(FILE* out) {
-  for (StateTable table : {shellStateValues, progressStateValues}) {
+  for (StateTable table : {shellStateValues, progressStateValues, titleStateValues}) {
     for (const StateValue& entry : table) {
       if (entry.count == 1) {
         fprintf(out, "%s %d\n", entry.name, entry.value[0]);

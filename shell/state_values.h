@@ -16,6 +16,7 @@ using StateTable = std::span<const StateValue>;
 
 extern const StateTable shellStateValues;
 extern const StateTable progressStateValues;
+extern const StateTable titleStateValues;
 
 // One "name value" line per value, arrays as "name[i] value".
 void WriteStateValues(FILE* out);

@@ -5,5 +5,7 @@
 
 extern int32_t gameOverFrame;
 extern int32_t gameOverTime;  // gameOverFrame / 5
+// The picture last chosen for Crleo.
+extern int32_t gameOverCrleoFrame;
 
 void UpdateGameOverScene();

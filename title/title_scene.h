@@ -7,6 +7,10 @@ extern int32_t titleMusicStarted;  // 0: the next title frame starts the music a
 extern int32_t titleFrame;         // frames since the cycle began, 0..3599
 extern int32_t titleTime;          // titleFrame / 5
 extern int32_t menuCursor;
+// The pictures last chosen for the portrait, the logo and the petal overlay.
+extern int32_t titlePortraitFrame;
+extern int32_t titleLogoFrame;
+extern int32_t titleHanabiraFrame;
 
 void UpdateTitleScene();
 // What every way back to the title does: the next title frame starts the music and the cycle.

@@ -1,0 +1,121 @@
+// The save file: what a save gives back, and what a damaged or missing file leaves alone.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "state/progress.h"
+#include "tests/scene_fixture.h"
+#include "title/save_file.h"
+
+namespace {
+
+using SaveFileTest = SceneTest;
+
+// The forty progress values in save-slot order.
+std::vector<int32_t*> ProgressValues() {
+  std::vector<int32_t*> values;
+  for (int32_t& item : fieldItemTaken)
+    values.push_back(&item);
+  for (int heart = 0; heart < HEART_CONTAINER_COUNT; ++heart) {
+    values.push_back(&heartTaken[heart]);
+    values.push_back(&heartIconShown[heart]);
+  }
+  for (int32_t* unlock : {&gameStarted, &bonusUnlocked, &bonusMusicUnlocked, &endingMusicUnlocked,
+                          &battleMusicUnlocked, &officeMusicUnlocked}) {
+    values.push_back(unlock);
+  }
+  return values;
+}
+
+std::vector<int32_t> CurrentValues() {
+  std::vector<int32_t> current;
+  for (int32_t* value : ProgressValues())
+    current.push_back(*value);
+  return current;
+}
+
+void SetValues(const std::vector<int32_t>& values) {
+  auto targets = ProgressValues();
+  for (size_t i = 0; i < targets.size(); ++i)
+    *targets[i] = values[i];
+}
+
+std::string FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteFileBytes(const char* path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(SaveFileTest, EveryValueComesBackFromItsOwnSlot) {
+  for (int slot : {0, 9, 19, 21, 23, 24, 25, 32, 33, 34, 35, 36, 37, 38, 39}) {
+    std::vector<int32_t> saved(40, 0);
+    saved[slot] = 1;
+    SetValues(saved);
+    SaveGame();
+    SetValues(std::vector<int32_t>(40, 0));
+    LoadGame();
+    EXPECT_EQ(CurrentValues(), saved) << "slot " << slot;
+  }
+  std::vector<int32_t> mixed;
+  for (int slot = 0; slot < 40; ++slot)
+    mixed.push_back(slot % 3 == 0 ? 1 : 0);
+  SetValues(mixed);
+  SaveGame();
+  EXPECT_EQ(FileBytes("eeefff.vm").size(), 200u);
+  SetValues(std::vector<int32_t>(40, 1));
+  LoadGame();
+  EXPECT_EQ(CurrentValues(), mixed);
+}
+
+TEST_F(SaveFileTest, TheUnusedTailIsWrittenAsZeroAndIgnoredOnReading) {
+  gameStarted = 1;
+  SaveGame();
+  std::string bytes = FileBytes("eeefff.vm");
+  EXPECT_EQ(bytes.substr(160), std::string(40, '\0'));
+  for (size_t i = 160; i < 200; ++i)
+    bytes[i] = char(0x5a + i);
+  WriteFileBytes("eeefff.vm", bytes);
+  gameStarted = 0;
+  LoadGame();
+  EXPECT_EQ(gameStarted, 1);
+}
+
+TEST_F(SaveFileTest, AShortOrDamagedFileChangesNothing) {
+  bonusMusicUnlocked = 1;
+  gameStarted = 1;
+  SaveGame();
+  std::string good = FileBytes("eeefff.vm");
+  std::string outOfRange = good;
+  outOfRange[34 * 4 + 3] ^= 0x40;  // gameStarted decodes far from 0 and 1
+  std::string zeros(200, '\0');    // every slot decodes below 0
+  for (const std::string& bad : {good.substr(0, 199), std::string(), outOfRange, zeros}) {
+    WriteFileBytes("eeefff.vm", bad);
+    SetValues(std::vector<int32_t>(40, 0));
+    officeMusicUnlocked = 1;
+    LoadGame();
+    std::vector<int32_t> expected(40, 0);
+    expected[39] = 1;
+    EXPECT_EQ(CurrentValues(), expected) << "file of " << bad.size() << " bytes";
+  }
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
+  gameStarted = 1;
+  SaveGame();
+  std::string previous = FileBytes("eeefff.vm");
+  // Where the new record would be written first there is a folder: the write fails.
+  std::filesystem::create_directory("eeefff.vm.tmp");
+  bonusUnlocked = 1;
+  SaveGame();
+  EXPECT_EQ(FileBytes("eeefff.vm"), previous);
+  std::filesystem::remove("eeefff.vm.tmp");
+  SaveGame();
+  EXPECT_NE(FileBytes("eeefff.vm"), previous);
+  EXPECT_FALSE(std::filesystem::exists("eeefff.vm.tmp"));
+}
+
+}  // namespace
