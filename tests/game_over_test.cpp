@@ -53,6 +53,10 @@ TEST_F(GameOverTest, ConfirmActsOnlyAfterTheButtonWasSeenReleased) {
   EXPECT_TRUE(Contains(calls, "StopSoundMem vm_gameover_bgm.mp3"));
   EXPECT_EQ(confirmLatch, 1);
   EXPECT_EQ(gameOverFrame, 12) << "leaving by confirm keeps the counter";
+
+  Frames(5, PAD_INPUT_10);
+  EXPECT_EQ(currentScene, SCENE_TITLE) << "the held press chooses nothing on the title";
+  EXPECT_EQ(titleFrame, 4);
 }
 
 TEST_F(GameOverTest, LayersFollowTheirTimelines) {

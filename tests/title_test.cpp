@@ -175,6 +175,17 @@ TEST_F(TitleTest, MenuChoicesHandOverWithTheirMusic) {
   }
 }
 
+TEST_F(TitleTest, AHandOverTakesEffectInTheNextFrame) {
+  Frame();
+  auto choosing = Frame(PAD_INPUT_10);
+  EXPECT_EQ(currentScene, SCENE_PROLOGUE);
+  EXPECT_EQ(prologueFrame, 0);
+  EXPECT_TRUE(Contains(choosing, "DrawGraph 0 0 hanabira.png#0 1"));
+  auto next = Frame(PAD_INPUT_10);
+  EXPECT_EQ(prologueFrame, 1);
+  EXPECT_FALSE(Contains(next, "DrawGraph 0 0 hanabira.png#0 1"));
+}
+
 TEST_F(TitleTest, TheOutfitCombinationTakesTheFourOutfitItemsWhileHeld) {
   Frame();
   Frame(PAD_INPUT_3 | PAD_INPUT_4);
