@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct FramePacer {
-  int64_t anchorNs = 0;   // when frame 0 of the current run of deadlines was due
-  int64_t frameIndex = 0; // frames shown since the anchor
+  int64_t anchorNs = 0;    // when frame 0 of the current run of deadlines was due
+  int64_t frameIndex = 0;  // frames shown since the anchor
   bool started = false;
 };
 

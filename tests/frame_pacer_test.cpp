@@ -12,9 +12,7 @@ constexpr int64_t RENDER_NS = 3'000'000;
 constexpr int64_t CLOCK_ORIGIN_NS = 7'654'321'987;
 
 // Where frame `index` of a run of deadlines anchored at `anchorNs` may begin.
-int64_t FrameStart(int64_t anchorNs, int64_t index) {
-  return anchorNs + index * SECOND_NS / 60;
-}
+int64_t FrameStart(int64_t anchorNs, int64_t index) { return anchorNs + index * SECOND_NS / 60; }
 
 // The window build's loop on a simulated clock: wait for the deadline, render, present (which a
 // driver that forces vsync holds until the display's next refresh), then ask for the next deadline.

@@ -1,6 +1,7 @@
 // Start-up, the frame loop and the input latches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -12,7 +13,6 @@
 #include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "tests/kit_fixture.h"
-#include "tools/headless/runner.h"
 
 namespace {
 
@@ -130,22 +130,21 @@ TEST(ShellFrameLoop, TheLoopAdvancesTheSceneCountersOfItsOwnScenesOnly) {
   EXPECT_EQ(conversationFrame, 1);
 }
 
+// Two runs of the runner program, each a fresh process as a replay would be.
 TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
   TempFolder work;
   std::ofstream(work.path() / "input.txt") << "2 space\n4 -\n10 z+down\n20 x # held\n";
   auto traceOf = [&](const std::string& name) {
-    RunnerOptions options;
-    options.frames = 40;
-    options.inputFile = (work.path() / "input.txt").string();
-    options.traceFile = (work.path() / name).string();
-    options.workDirectory = work.path().string();
-    options.seed = 7;
-    EXPECT_EQ(RunHeadless(options), 0);
+    std::string command = std::string(VELMORA_DATA_DIR) + "/velmora-headless --frames 120 --seed 7" +
+                          " --input " + (work.path() / "input.txt").string() + " --workdir " +
+                          work.path().string() + " --trace " + (work.path() / name).string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream file(work.path() / name);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
   std::string first = traceOf("first.txt");
-  EXPECT_NE(first.find("frame 40"), std::string::npos);
+  EXPECT_NE(first.find("PlaySoundMem vm_proro_bgm.mp3 back 1"), std::string::npos);
+  EXPECT_NE(first.find("frame 120"), std::string::npos);
   EXPECT_EQ(first, traceOf("second.txt"));
 }
 

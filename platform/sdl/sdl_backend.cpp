@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/frame_pacer.h"
@@ -97,13 +98,9 @@ void WaitUntil(int64_t deadlineNs) {
 
 // Anything between the game's frames that is not a frame of its own (waiting for a key, sitting
 // in the background) must not count as lag it then races to make up.
-void RestartFramePacing() {
-  session.pacer = FramePacer{};
-}
+void RestartFramePacing() { session.pacer = FramePacer{}; }
 
-bool WindowActive() {
-  return !session.focusLost && !session.minimized;
-}
+bool WindowActive() { return !session.focusLost && !session.minimized; }
 
 void OpenFirstController() {
   for (int device = 0; device < SDL_NumJoysticks() && !session.pad; ++device) {
@@ -146,6 +143,15 @@ void ToggleFullscreen() {
   }
 }
 
+// The texture keeps the last frame the game presented; the renderer's back buffer does not survive
+// a present.
+void ShowCanvas() {
+  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(session.renderer);
+  SDL_RenderCopy(session.renderer, session.canvas, nullptr, nullptr);
+  SDL_RenderPresent(session.renderer);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -164,6 +170,11 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
       session.minimized = false;
       break;
+    // While the game waits for a key or sits in the background nothing else would repaint a window
+    // that was uncovered or resized.
+    case SDL_WINDOWEVENT_EXPOSED:
+      ShowCanvas();
+      break;
   }
 }
 
@@ -179,7 +190,9 @@ void HandleEvent(const SDL_Event& event) {
       if (IsFullscreenShortcut(event.key)) {
         ToggleFullscreen();
       }
-      session.pressSeen = session.pressSeen || !event.key.repeat;
+      if (!event.key.repeat) {
+        session.pressSeen = true;
+      }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_MOUSEBUTTONDOWN:
@@ -278,12 +291,6 @@ int PadButtonBits(SDL_GameController* pad) {
   return bits;
 }
 
-void ShowBlack() {
-  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(session.renderer);
-  SDL_RenderPresent(session.renderer);
-}
-
 bool OpenWindow(const char* title) {
   session.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     CANVAS_WIDTH, CANVAS_HEIGHT, SDL_WINDOW_RESIZABLE);
@@ -306,7 +313,9 @@ bool OpenWindow(const char* title) {
   // The canvas's top byte is padding, not alpha.
   SDL_SetTextureBlendMode(session.canvas, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(session.canvas, SDL_ScaleModeNearest);
-  ShowBlack();
+  const std::vector<uint32_t> black(CANVAS_WIDTH * CANVAS_HEIGHT);
+  SDL_UpdateTexture(session.canvas, nullptr, black.data(), CANVAS_WIDTH * sizeof(uint32_t));
+  ShowCanvas();
   return true;
 }
 
@@ -367,9 +376,7 @@ bool PumpEvents() {
   return !session.quitRequested;
 }
 
-bool EscapeHeld() {
-  return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
-}
+bool EscapeHeld() { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0; }
 
 int PadBits() {
   int bits = KeyboardBits();
@@ -381,10 +388,7 @@ int PadBits() {
 
 void Present(const uint32_t* pixels, int stride) {
   SDL_UpdateTexture(session.canvas, nullptr, pixels, stride);
-  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(session.renderer);
-  SDL_RenderCopy(session.renderer, session.canvas, nullptr, nullptr);
-  SDL_RenderPresent(session.renderer);
+  ShowCanvas();
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
 }
 

@@ -33,6 +33,7 @@ struct Mixer {
   // sound's busy channels is the play to cut when a fourth play of it starts.
   std::vector<uint64_t> channelPlaySerials;
   uint64_t playsStarted = 0;
+  bool deviceOpen = false;
 };
 
 Mixer mixer;
@@ -105,7 +106,8 @@ void StartAudio() {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Some sound decoders are missing: %s",
                 Mix_GetError());
   }
-  if (!OpenAudioDevice() && !OpenSilentAudioDevice()) {
+  mixer.deviceOpen = OpenAudioDevice() || OpenSilentAudioDevice();
+  if (!mixer.deviceOpen) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open even a silent audio device: %s",
                  SDL_GetError());
   }
@@ -128,6 +130,8 @@ void StopAudio() {
 namespace backend {
 
 bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferCount) {
+  // Without any device nothing can be decoded or heard; the game still plays, silently.
+  if (!mixer.deviceOpen) return true;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
   if (!chunk) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name, Mix_GetError());
