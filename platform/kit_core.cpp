@@ -1,10 +1,7 @@
 // The kit operations that are the same in every build: start-up settings, archives, the frame
 // count, blending state, random numbers, and the calls that pass straight to the backend.
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -53,13 +50,6 @@ std::vector<std::string> ArchiveCandidates(const std::string& folder) {
   return candidates;
 }
 
-// Folders name archives, so only plain names are accepted: a path can never leave the data
-// folders whatever the game asks for.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos;
-}
-
 const archive::Reader* OpenArchive(const std::string& folder) {
   auto found = openedArchives.find(folder);
   if (found != openedArchives.end()) return found->second.get();
@@ -88,7 +78,9 @@ std::optional<std::vector<uint8_t>> ReadResource(const char* path) {
   if (slash == std::string::npos) return std::nullopt;
   std::string folder = full.substr(0, slash);
   std::string name = full.substr(slash + 1);
-  if (!IsPlainName(folder) || !IsPlainName(name)) return std::nullopt;
+  // Folders name archives, so only plain names are accepted: a path can never leave the data
+  // folders whatever it asks for.
+  if (!archive::IsPlainName(folder) || !archive::IsPlainName(name)) return std::nullopt;
   const archive::Reader* reader = OpenArchive(folder);
   if (!reader) return std::nullopt;
   return reader->Read(name);
