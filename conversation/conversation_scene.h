@@ -1,4 +1,27 @@
+// The office room where Erize meets Crleo: one state machine for the talk before the battle
+// (states 0 to 235) and the talk after it (states 250 to 325).
 #pragma once
+
+#include <cstdint>
+
+#include "conversation/room_tiles.h"
+
+constexpr int32_t OFFICE_DOOR_ROW = 14;
+constexpr int32_t OFFICE_DOOR_COLUMN = 2;
+constexpr int32_t OFFICE_DOOR_CLOSED = 607;
+
+// Only the door cell ever changes; every entry closes it.
+extern int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS];
+
+extern int32_t conversationState;
+// The frame the current state began on; t is conversationFrame minus this.
+extern int32_t conversationStateStart;
+// Top-left corners of the two 32 x 32 sprites on the screen.
+extern int32_t conversationCrleoX;
+extern int32_t conversationCrleoY;
+extern int32_t conversationErizeX;
+extern int32_t conversationErizeY;
+extern int32_t conversationErizeImage;
 
 void DrawOfficeRoom();
 void UpdateConversationScene();

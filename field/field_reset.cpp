@@ -1,5 +1,100 @@
 #include "field/field_reset.h"
 
-void ResetFieldForNewGame() {}
+#include "field/field_items.h"
+#include "field/field_map.h"
+#include "field/field_scene.h"
+#include "field/life_and_hud.h"
+#include "platform/kit.h"
+#include "state/asset_handles.h"
+#include "state/heroine.h"
+#include "state/progress.h"
 
-void ResetFieldForContinue() {}
+int32_t continuedRun;
+
+namespace {
+
+constexpr int FIELD_MUSIC_VOLUME = 165;
+constexpr int START_LIFE = 6;
+
+// The carpet that marks the warp, and the two maze walls it opens, for a heroine wearing G.
+struct CellChange {
+  int row, column, code;
+};
+const CellChange warpCellChanges[] = {{20, 23, 164}, {22, 23, 0}, {22, 31, 0}};
+
+// The enemies have no state of their own yet; their start values will be given here, the same
+// for both resets.
+void PutEnemiesAtTheirStarts() {}
+
+void ResetFieldForEitherEntry() {
+  playerX = 32;
+  playerY = 32;
+  playerFacing = 0;
+  playerMoving = 0;
+  playerTouched = 0;
+  invincibleTimer = 0;
+  playerDead = 0;
+  deathTimer = 0;
+  reviveActive = 0;
+  reviveTimer = 0;
+
+  inOffice = 0;
+  inHall = 0;
+  lifeTimer = LIFE_TIMER_FRAMES;
+  areaTitleTimer = 0;
+
+  PlaySoundMem(vmFieldBgmSound, DX_PLAYTYPE_LOOP);
+  ChangeVolumeSoundMem(FIELD_MUSIC_VOLUME, vmFieldBgmSound);
+
+  CloseAllDoors();
+  PlaceFieldItems();
+  // A revive item owned before is lost: the item lies on the map again.
+  fieldItemTaken[REVIVE_ITEM] = 0;
+
+  maxLife = START_LIFE;
+  life = START_LIFE;
+  lifeGaugeX = 16;
+  lifeGaugeY = 448;
+  hudItemsX = 160;
+  hudItemsY = 448;
+
+  PutEnemiesAtTheirStarts();
+}
+
+// Nothing already owned slides its notice in again.
+void SkipNoticesOfOwnedThings() {
+  for (int i = 0; i < FIELD_ITEM_COUNT; ++i) {
+    if (fieldItemTaken[i] == 1) itemNoticeTimer[i] = ITEM_NOTICE_DONE - 1;
+  }
+  for (int k = 0; k < HEART_CONTAINER_COUNT; ++k) {
+    if (heartIconShown[k] == 1) itemNoticeTimer[FIELD_ITEM_COUNT + k] = ITEM_NOTICE_DONE - 1;
+  }
+}
+
+}  // namespace
+
+void ResetFieldForNewGame() {
+  ResetFieldForEitherEntry();
+  for (int32_t& taken : fieldItemTaken)
+    taken = 0;
+  for (int k = 0; k < HEART_CONTAINER_COUNT; ++k) {
+    heartTaken[k] = 0;
+    heartIconShown[k] = 0;
+  }
+  for (int32_t& timer : itemNoticeTimer)
+    timer = 0;
+  continuedRun = 0;
+  gameStarted = 1;
+}
+
+void ResetFieldForContinue() {
+  // Judged before the reset takes the revive item away.
+  SkipNoticesOfOwnedThings();
+  ResetFieldForEitherEntry();
+  if (fieldItemTaken[OUTFIT_G] == 1) {
+    for (const CellChange& change : warpCellChanges) {
+      fieldMap[change.row][change.column] = change.code;
+    }
+  }
+  continuedRun = 1;
+}

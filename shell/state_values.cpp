@@ -22,7 +22,8 @@ const StateValue shellValues[] = {
 const StateTable shellStateValues = shellValues;
 
 void WriteStateValues(FILE* out) {
-  for (StateTable table : {shellStateValues, progressStateValues, titleStateValues}) {
+  for (StateTable table : {shellStateValues, progressStateValues, titleStateValues,
+                           fieldStateValues, conversationStateValues, prologueStateValues}) {
     for (const StateValue& entry : table) {
       if (entry.count == 1) {
         fprintf(out, "%s %d\n", entry.name, entry.value[0]);

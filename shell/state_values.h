@@ -17,6 +17,8 @@ using StateTable = std::span<const StateValue>;
 extern const StateTable shellStateValues;
 extern const StateTable progressStateValues;
 extern const StateTable titleStateValues;
+extern const StateTable fieldStateValues;
+extern const StateTable conversationStateValues, prologueStateValues;
 
 // One "name value" line per value, arrays as "name[i] value".
 void WriteStateValues(FILE* out);

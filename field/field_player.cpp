@@ -1,0 +1,76 @@
+#include "field/field_player.h"
+
+#include "field/field_items.h"
+#include "field/field_map.h"
+#include "field/life_and_hud.h"
+#include "field/outfit.h"
+#include "platform/kit.h"
+#include "state/heroine.h"
+#include "state/progress.h"
+
+namespace {
+
+constexpr int NO_DIRECTION = -1;
+// From here on the heroine is drawn half transparent: the 58 frames after a hit.
+constexpr int BLINK_FROM = 3;
+
+// The first pressed of down, right, left and up, as a facing; the earlier wins a tie.
+int PressedFacing(int input) {
+  const int directions[] = {PAD_INPUT_DOWN, PAD_INPUT_RIGHT, PAD_INPUT_LEFT, PAD_INPUT_UP};
+  for (int facing = 0; facing < 4; ++facing) {
+    if (input & directions[facing]) return facing;
+  }
+  return NO_DIRECTION;
+}
+
+// A step, once begun, runs to the next tile whatever is pressed.
+void ChooseStep(int input) {
+  if (playerX % TILE_SIZE != 0 || playerY % TILE_SIZE != 0) return;
+  int facing = PressedFacing(input);
+  if (facing == NO_DIRECTION) {
+    playerMoving = 0;
+    return;
+  }
+  playerFacing = facing;
+  playerMoving = IsFacingTileSolid() ? 0 : 1;
+}
+
+// Both speeds are even and divide 32, so every step ends exactly on the next tile.
+void Step(int speed) {
+  if (playerDead != 0 || playerMoving != 1) return;
+  if (playerFacing == 0) playerY += speed;
+  if (playerFacing == 1) playerX += speed;
+  if (playerFacing == 2) playerX -= speed;
+  if (playerFacing == 3) playerY -= speed;
+}
+
+// Along one axis the other remainder is 0: the picture advances every 8 pixels of a step.
+void ChoosePicture() {
+  ChooseOutfit();
+  int stepPicture = (playerX % TILE_SIZE + playerY % TILE_SIZE) / 8;
+  playerImage = OutfitSheetFrames(outfitSheet)[4 * playerFacing + stepPicture];
+}
+
+void DrawPlayer() {
+  if (playerDead != 0) return;
+  if (invincibleTimer < BLINK_FROM) {
+    DrawGraph(playerScreenX, playerScreenY, playerImage, TRUE);
+    return;
+  }
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+  DrawGraph(playerScreenX, playerScreenY, playerImage, TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+}  // namespace
+
+void UpdateFieldPlayer() {
+  int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);
+  int speed = fieldItemTaken[OUTFIT_B] == 1 ? 2 : 1;
+  ChooseStep(input);
+  Step(speed);
+  ChoosePicture();
+  UpdateCamera();
+  DrawPlayer();
+  DrawItemNotices();
+}

@@ -1,0 +1,30 @@
+// Erize's state, shared by the field and the second stage: where she is, how she looks, her
+// life and what is left of her after a fatal hit.
+#pragma once
+
+#include <cstdint>
+
+// Map pixels on the field, screen pixels in the second stage; top-left of her 32 x 32 picture.
+extern int32_t playerX;
+extern int32_t playerY;
+extern int32_t playerFacing;  // 0 down, 1 right, 2 left, 3 up: also the row of her sheets
+extern int32_t playerMoving;  // 1 while a step to the next tile is under way
+extern int32_t playerImage;   // the picture drawn last, death pictures included
+
+extern int32_t life;  // may fall below 0
+extern int32_t maxLife;
+extern int32_t lifeTimer;        // frames until the next life point is lost, 1..3600
+extern int32_t invincibleTimer;  // frames left of the invincibility after a hit
+extern int32_t playerTouched;    // an enemy, shot or hazard touched her since the last hit ended
+
+extern int32_t playerDead;
+extern int32_t deathTimer;
+extern int32_t reviveActive;
+extern int32_t reviveTimer;
+extern int32_t reviveImage;
+
+extern int32_t lifeGaugeX;
+extern int32_t lifeGaugeY;
+extern int32_t lifeGaugeImage;  // kept for the frames whose life fits no gauge picture
+extern int32_t hudItemsX;
+extern int32_t hudItemsY;

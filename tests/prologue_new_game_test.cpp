@@ -1,0 +1,63 @@
+// A whole new game driven by an input script through the headless runner: the title's new-game
+// entry, every line of the prologue, the walks and the synopsis, then a few steps on the field.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/scene_fixture.h"
+#include "tools/headless/runner.h"
+
+namespace {
+
+std::map<std::string, int> ReadStateDump(const std::filesystem::path& file) {
+  std::map<std::string, int> values;
+  std::ifstream in(file);
+  std::string name;
+  int value;
+  while (in >> name >> value)
+    values[name] = value;
+  return values;
+}
+
+// Space on the title's first menu frame chooses the new game; from the first line on, Z is
+// tapped every 60 frames, which answers each line as soon as it may and does nothing during the
+// walks and the synopsis; Down is held once the field has started.
+std::string NewGameScript() {
+  std::ostringstream script;
+  script << "2 space\n3 -\n";
+  for (int frame = 1022; frame < 9200; frame += 60)
+    script << frame << " z\n" << frame + 1 << " -\n";
+  script << "9200 down\n";
+  return script.str();
+}
+
+// The fixture gives the run a program at its start values and a working folder of its own.
+using PrologueNewGame = SceneTest;
+
+TEST_F(PrologueNewGame, TheFieldStartsOnFrame9200AndTheHeroineWalksThere) {
+  std::ofstream(work_.path() / "input.txt") << NewGameScript();
+  RunnerOptions options;
+  options.frames = 9240;
+  options.inputFile = (work_.path() / "input.txt").string();
+  options.stateFile = (work_.path() / "state.txt").string();
+  options.workDirectory = work_.path().string();
+  ASSERT_EQ(RunHeadless(options), 0);
+
+  std::map<std::string, int> state = ReadStateDump(work_.path() / "state.txt");
+  EXPECT_EQ(state["currentScene"], 2);
+  EXPECT_EQ(state["gameStarted"], 1);
+  // The prologue ran on frames 3 to 9199: the synopsis began on its frame 5467 and handed over
+  // 3730 frames later, so the field's first frame is 9200.
+  EXPECT_EQ(state["prologueState"], 313);
+  EXPECT_EQ(state["prologueStateStart"], 5467);
+  EXPECT_EQ(state["prologueFrame"], 9197);
+  EXPECT_EQ(state["prologueErizeY"], 640);
+  EXPECT_EQ(state["prologueShirucoY"], -64);
+  EXPECT_EQ(state["playerX"], 32);
+  EXPECT_GT(state["playerY"], 32);
+  EXPECT_EQ(state["playerFacing"], 0);
+}
+
+}  // namespace
