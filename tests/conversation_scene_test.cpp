@@ -58,6 +58,7 @@ TEST_F(ConversationTest, RoomThenSpritesInTheirOutfitThenTheFurnitureFrontOverTh
     for (int item : {9, 10, 11, 19})
       fieldItemTaken[item] = c.owned;
     EnterFromField();
+    EXPECT_EQ(headless::Sound(vmCompanyBgmSound).volume, 102) << "the office music turned down";
     std::vector<std::string> calls = Frame();
     EXPECT_EQ(calls[0], "DrawGraph 0 0 juutan.png#0 0");
     EXPECT_EQ(Count(calls, "DrawGraph 160 224 juutan.png#0 0"), 1) << "the doorway row";

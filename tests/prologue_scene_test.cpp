@@ -96,7 +96,7 @@ TEST_F(PrologueTest, WalksArriveOnFixedFramesAndTheFirstLineWaitsFor1020) {
   prologueStateStart = 5467;  // where an earlier game's prologue left it: no hold on the first line
   EXPECT_TRUE(Contains(Frame(PAD_INPUT_1), "DrawGraph 0 0 purorofukidasi.png#2 1"));
   EXPECT_EQ(prologueFrame, 1020);
-  EXPECT_EQ(prologueState, 5) << "the first line takes the button held since frame 1000";
+  EXPECT_EQ(prologueState, 5) << "the first line takes the button held since frame 980";
 }
 
 TEST_F(PrologueTest, SecondLineNeedsFiftyFramesLaterOnesThirtyAndOnlyPad1Counts) {

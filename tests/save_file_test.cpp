@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "field/field_reset.h"
 #include "state/progress.h"
 #include "tests/scene_fixture.h"
 #include "title/save_file.h"
@@ -101,6 +102,15 @@ TEST_F(SaveFileTest, AShortOrDamagedFileChangesNothing) {
     expected[39] = 1;
     EXPECT_EQ(CurrentValues(), expected) << "file of " << bad.size() << " bytes";
   }
+}
+
+TEST_F(SaveFileTest, ANewGameClearsPickupsAndHeartsButKeepsTheUnlocks) {
+  SetValues(std::vector<int32_t>(40, 1));
+  ResetFieldForNewGame();
+  std::vector<int32_t> expected(40, 0);
+  for (int slot = 34; slot < 40; ++slot)
+    expected[slot] = 1;
+  EXPECT_EQ(CurrentValues(), expected);
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {

@@ -156,7 +156,12 @@ TEST_F(TitleTest, MenuChoicesHandOverWithTheirMusic) {
        SCENE_PROLOGUE,
        {"StopSoundMem vm_title_bgm.mp3", "PlaySoundMem vm_proro_bgm.mp3 loop 1"}},
       {1, 0, 2, SCENE_MUSIC_BOX, {"StopSoundMem vm_title_bgm.mp3"}},
-      {1, 1, 3, SCENE_BONUS, {"StopSoundMem vm_title_bgm.mp3"}},
+      {1,
+       1,
+       3,
+       SCENE_BONUS,
+       {"PlaySoundMem vm_omake_bgm.mp3 loop 1", "ChangeVolumeSoundMem 255 vm_omake_bgm.mp3",
+        "StopSoundMem vm_title_bgm.mp3"}},
       {1, 1, 1, SCENE_FIELD, {"StopSoundMem vm_title_bgm.mp3"}},
   };
   for (const Case& c : cases) {
@@ -173,6 +178,7 @@ TEST_F(TitleTest, MenuChoicesHandOverWithTheirMusic) {
     EXPECT_TRUE(Contains(calls, "DrawGraph 0 0 hanabira.png#0 1")) << "the frame is drawn out";
     EXPECT_EQ(confirmLatch, 1) << "the press stays taken for the next scene";
   }
+  EXPECT_EQ(bonusMusicUnlocked, 1) << "opening the bonus scene unlocks its music";
 }
 
 TEST_F(TitleTest, AHandOverTakesEffectInTheNextFrame) {

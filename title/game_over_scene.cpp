@@ -78,15 +78,16 @@ void DrawStars(int t) {
   DrawGraph(3340 - 6 * t, 4 * t - 1600, hosizoraPic[10 + twinkle], TRUE);
 }
 
+// Both star pictures wind down together: frames 8 to 1 for five steps each, then two of frame 0.
+int WindDownFrame(int t) { return t <= 597 ? 8 - (t - 558) / 5 : 0; }
+
 void DrawSparkles(int t) {
   int frame;
   if (t >= 358 && t <= 557) {
     int j = (t - 358) / 20;
     frame = 20 * j + (t - 358 - 20 * j) / 2;
-  } else if (t >= 558 && t <= 597) {
-    frame = 8 - (t - 558) / 5;
-  } else if (t == 598 || t == 599) {
-    frame = 0;
+  } else if (t >= 558 && t <= 599) {
+    frame = WindDownFrame(t);
   } else {
     return;
   }
@@ -118,10 +119,8 @@ void DrawSpinningStar(int t) {
     frame = 20;
   } else if (t >= 359 && t <= 557) {
     frame = t - 338;
-  } else if (t >= 558 && t <= 597) {
-    frame = 8 - (t - 558) / 5;
-  } else if (t == 598 || t == 599) {
-    frame = 0;
+  } else if (t >= 558 && t <= 599) {
+    frame = WindDownFrame(t);
   } else {
     return;
   }
