@@ -1,7 +1,11 @@
-// Save points, hits, the revive item and the death sequence on the field.
+// Save points, the area title cards, hits, the display of life and owned things, the revive
+// item and the death sequence on the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "field/field_items.h"
 #include "field/field_map.h"
@@ -34,6 +38,111 @@ TEST_F(FieldTest, ASavePointChimesOnArrivalAndSavesOnEveryFrame) {
   Place(96, 288);
   Frame();
   EXPECT_EQ(headless::Sound(bgmSavepointSound).plays, 2);
+}
+
+// The title card pictures drawn in one frame, in order, with the alpha set before each.
+std::vector<std::string> CardDraws(const std::vector<std::string>& calls) {
+  std::vector<std::string> draws;
+  std::string alpha = "opaque";
+  for (const std::string& call : calls) {
+    if (call.rfind("SetDrawBlendMode", 0) == 0) alpha = call;
+    if (call.find("bamentitle.png") == std::string::npos) continue;
+    draws.push_back(call + (alpha.find("alpha") != std::string::npos ? " | " + alpha : ""));
+    alpha = "opaque";
+  }
+  return draws;
+}
+
+TEST_F(FieldTest, TheAreaTitleCardsFadeInStandAndFadeOut) {
+  struct Case {
+    int timer;  // before the frame
+    int after;
+    std::vector<std::string> draws;
+  };
+  const Case cases[] = {
+      {0, 1, {"DrawGraph 55 140 bamentitle.png#1 1 | SetDrawBlendMode alpha 0"}},
+      {30,
+       31,
+       {"DrawGraph 145 140 bamentitle.png#1 1 | SetDrawBlendMode alpha 240",
+        "DrawGraph 145 140 bamentitle.png#1 1"}},
+      {99,
+       100,
+       {"DrawGraph 145 140 bamentitle.png#1 1",
+        "DrawGraph 145 140 bamentitle.png#1 1 | SetDrawBlendMode alpha 255"}},
+      {129, 130, {"DrawGraph 235 140 bamentitle.png#1 1 | SetDrawBlendMode alpha 15"}},
+      {130, 131, {}},
+      {131, 131, {}},
+      {1000, 1001, {"DrawGraph 55 140 bamentitle.png#2 1 | SetDrawBlendMode alpha 0"}},
+      {1064, 1065, {"DrawGraph 145 140 bamentitle.png#2 1"}},
+      {1129, 1130, {"DrawGraph 235 140 bamentitle.png#2 1 | SetDrawBlendMode alpha 15"}},
+      {1130, 1131, {}},
+      {1131, 1131, {}},
+  };
+  for (const Case& c : cases) {
+    areaTitleTimer = c.timer;
+    EXPECT_EQ(CardDraws(Frame()), c.draws) << c.timer;
+    EXPECT_EQ(areaTitleTimer, c.after) << c.timer;
+  }
+}
+
+TEST_F(FieldTest, ANoticeRisesStandsAndSinksIntoTheBottomBar) {
+  struct Case {
+    int32_t* owned;
+    int counter;
+    int before;        // the counter before the frame
+    const char* draw;  // nullptr: no notice drawn
+  };
+  const Case cases[] = {
+      {&fieldItemTaken[0], 0, 0, "DrawGraph 0 447 blackitembar.png#1 0"},
+      {&fieldItemTaken[0], 0, 27, "DrawGraph 0 420 blackitembar.png#1 0"},
+      {&fieldItemTaken[0], 0, 127, "DrawGraph 0 420 blackitembar.png#1 0"},
+      {&fieldItemTaken[0], 0, 128, "DrawGraph 0 421 blackitembar.png#1 0"},
+      {&fieldItemTaken[0], 0, 155, "DrawGraph 0 448 blackitembar.png#1 0"},
+      {&fieldItemTaken[0], 0, 156, nullptr},
+      {&fieldItemTaken[18], 18, 0, "DrawGraph 0 447 blackitembar.png#19 0"},
+      {&fieldItemTaken[OUTFIT_D], OUTFIT_D, 0, "DrawGraph 0 447 blackitembar.png#27 0"},
+      {&fieldItemTaken[TIMER_STOP], TIMER_STOP, 0, "DrawGraph 0 447 blackitembar.png#28 0"},
+      {&fieldItemTaken[REVIVE_ITEM], REVIVE_ITEM, 0, "DrawGraph 0 447 blackitembar.png#0 0"},
+      {&fieldItemTaken[23], 23, 0, "DrawGraph 0 447 blackitembar.png#26 0"},
+      {&heartIconShown[4], 28, 0, "DrawGraph 0 447 blackitembar.png#24 0"},
+  };
+  for (const Case& c : cases) {
+    ResetFieldForNewGame();
+    *c.owned = 1;
+    itemNoticeTimer[c.counter] = c.before;
+    auto calls = Frame();
+    EXPECT_EQ(itemNoticeTimer[c.counter], std::min(c.before + 1, 157)) << c.counter;
+    int notices = 0;
+    for (const std::string& call : calls)
+      notices += call.find("blackitembar") != std::string::npos;
+    EXPECT_EQ(notices, c.draw ? 1 : 0) << c.counter << " at " << c.before;
+    if (c.draw) {
+      EXPECT_TRUE(Contains(calls, c.draw)) << c.draw;
+    }
+  }
+}
+
+TEST_F(FieldTest, TheLifeGaugeShowsLifeInTheGroupOfTheMaximum) {
+  struct Case {
+    int containers;
+    int life;
+    const char* gauge;
+  };
+  const Case cases[] = {
+      {0, 6, "erizelifeimg.png#6"},   {0, 0, "erizelifeimg.png#0"},
+      {0, -3, "erizelifeimg.png#0"},  {1, 8, "erizelifeimg.png#15"},
+      {2, 7, "erizelifeimg.png#23"},  {3, 1, "erizelifeimg.png#28"},
+      {4, 14, "erizelifeimg.png#54"}, {5, 16, "erizelifeimg.png#71"},
+      {0, 7, "erizelifeimg.png#71"},  // above the maximum: the last picture stays
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < HEART_CONTAINER_COUNT; ++k)
+      heartTaken[k] = k < c.containers ? 1 : 0;
+    life = c.life;
+    auto calls = Frame();
+    EXPECT_TRUE(Contains(calls, std::string("DrawGraph 16 448 ") + c.gauge + " 1"))
+        << c.containers << " containers, life " << c.life;
+  }
 }
 
 // One frame of an enemy routine of the grounds in which `touches` enemies touch the heroine.

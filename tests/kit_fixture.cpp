@@ -4,6 +4,7 @@
 #include <spng.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -88,4 +89,20 @@ std::vector<std::string> TraceCapture::Calls() {
     if (line.rfind("frame ", 0) != 0) lines.push_back(line);
   }
   return lines;
+}
+
+int RunHeadlessProgram(const std::string& arguments) {
+  std::string command = std::string(VELMORA_DATA_DIR) + "/velmora-headless " + arguments;
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::map<std::string, int> ReadStateDump(const std::filesystem::path& file) {
+  std::map<std::string, int> values;
+  std::ifstream in(file);
+  std::string name;
+  int value;
+  while (in >> name >> value)
+    values[name] = value;
+  return values;
 }

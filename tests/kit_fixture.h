@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,3 +55,10 @@ class TraceCapture {
   size_t size_ = 0;
   FILE* out_ = nullptr;
 };
+
+// Runs the velmora-headless program, a fresh process as a replay would be, with these arguments;
+// returns its exit status.
+int RunHeadlessProgram(const std::string& arguments);
+
+// The values of a state dump by name ("playerX", "fieldItemTaken[3]").
+std::map<std::string, int> ReadStateDump(const std::filesystem::path& file);

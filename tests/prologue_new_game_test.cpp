@@ -3,23 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 
-#include "tests/scene_fixture.h"
-#include "tools/headless/runner.h"
+#include "tests/kit_fixture.h"
 
 namespace {
-
-std::map<std::string, int> ReadStateDump(const std::filesystem::path& file) {
-  std::map<std::string, int> values;
-  std::ifstream in(file);
-  std::string name;
-  int value;
-  while (in >> name >> value)
-    values[name] = value;
-  return values;
-}
 
 // Space on the title's first menu frame chooses the new game; from the first line on, Z is
 // tapped every 60 frames, which answers each line as soon as it may and does nothing during the
@@ -33,19 +21,15 @@ std::string NewGameScript() {
   return script.str();
 }
 
-// The fixture gives the run a program at its start values and a working folder of its own.
-using PrologueNewGame = SceneTest;
+TEST(PrologueNewGame, TheFieldStartsOnFrame9200AndTheHeroineWalksThere) {
+  TempFolder work;
+  std::ofstream(work.path() / "input.txt") << NewGameScript();
+  ASSERT_EQ(RunHeadlessProgram("--frames 9240 --input " + (work.path() / "input.txt").string() +
+                               " --state " + (work.path() / "state.txt").string() + " --workdir " +
+                               work.path().string()),
+            0);
 
-TEST_F(PrologueNewGame, TheFieldStartsOnFrame9200AndTheHeroineWalksThere) {
-  std::ofstream(work_.path() / "input.txt") << NewGameScript();
-  RunnerOptions options;
-  options.frames = 9240;
-  options.inputFile = (work_.path() / "input.txt").string();
-  options.stateFile = (work_.path() / "state.txt").string();
-  options.workDirectory = work_.path().string();
-  ASSERT_EQ(RunHeadless(options), 0);
-
-  std::map<std::string, int> state = ReadStateDump(work_.path() / "state.txt");
+  std::map<std::string, int> state = ReadStateDump(work.path() / "state.txt");
   EXPECT_EQ(state["currentScene"], 2);
   EXPECT_EQ(state["gameStarted"], 1);
   // The prologue ran on frames 3 to 9199: the synopsis began on its frame 5467 and handed over

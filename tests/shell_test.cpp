@@ -1,7 +1,6 @@
 // Start-up, the frame loop and the input latches.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -130,15 +129,14 @@ TEST(ShellFrameLoop, TheLoopAdvancesTheSceneCountersOfItsOwnScenesOnly) {
   EXPECT_EQ(conversationFrame, 1);
 }
 
-// Two runs of the runner program, each a fresh process as a replay would be.
 TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
   TempFolder work;
   std::ofstream(work.path() / "input.txt") << "2 space\n4 -\n10 z+down\n20 x # held\n";
   auto traceOf = [&](const std::string& name) {
-    std::string command = std::string(VELMORA_DATA_DIR) + "/velmora-headless --frames 120 --seed 7" +
-                          " --input " + (work.path() / "input.txt").string() + " --workdir " +
-                          work.path().string() + " --trace " + (work.path() / name).string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::string arguments = "--frames 120 --seed 7 --input " +
+                            (work.path() / "input.txt").string() + " --workdir " +
+                            work.path().string() + " --trace " + (work.path() / name).string();
+    EXPECT_EQ(RunHeadlessProgram(arguments), 0) << arguments;
     std::ifstream file(work.path() / name);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
@@ -146,6 +144,15 @@ TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
   EXPECT_NE(first.find("PlaySoundMem vm_proro_bgm.mp3 back 1"), std::string::npos);
   EXPECT_NE(first.find("frame 120"), std::string::npos);
   EXPECT_EQ(first, traceOf("second.txt"));
+}
+
+TEST(ShellFrameLoop, TheRunnerNamesMalformedInputAndEndsWithStatus2) {
+  TempFolder work;
+  std::ofstream(work.path() / "bad.txt") << "1 z\n2 jump\n";
+  EXPECT_EQ(RunHeadlessProgram("--frames 0 2>/dev/null"), 2);
+  EXPECT_EQ(RunHeadlessProgram("--input " + (work.path() / "bad.txt").string() + " 2>/dev/null"),
+            2);
+  EXPECT_EQ(RunHeadlessProgram("--frames 3 --workdir " + work.path().string()), 0);
 }
 
 TEST(ShellLatches, ARisingEdgeIsSeenByTheFirstCallerOnlyUntilRelease) {
