@@ -6,6 +6,7 @@
 #include "field/field_map.h"
 #include "field/outfit.h"
 #include "platform/kit.h"
+#include "shell/draw_helpers.h"
 #include "shell/input_latches.h"
 #include "shell/scenes.h"
 #include "shell/state_values.h"
@@ -77,13 +78,13 @@ constexpr int32_t LAST_STANDING_STATE = 320;
 constexpr int32_t FIRST_POST_BATTLE_STATE = 250;
 
 void DrawStandingCrleo() {
-  DrawGraph(conversationCrleoX, conversationCrleoY, crleoPic[conversationFrame % 32 / 8], TRUE);
+  DrawGraph(conversationCrleoX, conversationCrleoY, crleoPic[WalkStep(conversationFrame)], TRUE);
 }
 
 // Facing up, stepping in place, in the outfit she wears on the field.
 void DrawErizeFacingUp() {
   ChooseOutfit();
-  conversationErizeImage = OutfitSheetFrames(outfitSheet)[12 + conversationFrame % 32 / 8];
+  conversationErizeImage = OutfitSheetFrames(outfitSheet)[12 + WalkStep(conversationFrame)];
   DrawGraph(conversationErizeX, conversationErizeY, conversationErizeImage, TRUE);
 }
 

@@ -5,6 +5,7 @@
 #include "field/life_and_hud.h"
 #include "field/outfit.h"
 #include "platform/kit.h"
+#include "shell/draw_helpers.h"
 #include "state/heroine.h"
 #include "state/progress.h"
 
@@ -57,9 +58,7 @@ void DrawPlayer() {
     DrawGraph(playerScreenX, playerScreenY, playerImage, TRUE);
     return;
   }
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
-  DrawGraph(playerScreenX, playerScreenY, playerImage, TRUE);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  DrawGraphFaded(playerScreenX, playerScreenY, playerImage, 128);
 }
 
 }  // namespace

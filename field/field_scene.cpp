@@ -10,6 +10,7 @@
 #include "field/office_enemies.h"
 #include "field/outfit.h"
 #include "platform/kit.h"
+#include "shell/draw_helpers.h"
 #include "shell/scenes.h"
 #include "shell/state_values.h"
 #include "state/asset_handles.h"
@@ -32,15 +33,11 @@ constexpr int DEATH_FRAMES = 300;
 // out sliding on; `t` runs 1..130.
 void DrawTitleCard(int picture, int t) {
   if (t >= 1 && t <= 31) {
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * t - 8);
-    DrawGraph(3 * t + 52, 140, picture, TRUE);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawGraphFaded(3 * t + 52, 140, picture, 8 * t - 8);
   }
   if (t >= 31 && t <= 100) DrawGraph(145, 140, picture, TRUE);
   if (t >= 100 && t <= 130) {
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 1055 - 8 * t);
-    DrawGraph(3 * t - 155, 140, picture, TRUE);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawGraphFaded(3 * t - 155, 140, picture, 1055 - 8 * t);
   }
 }
 
@@ -98,7 +95,7 @@ void DrawReviveAnimation() {
     reviveTimer = 0;
     return;
   }
-  reviveImage = erizedeadPic[72 + (reviveTimer % 32) / 8];
+  reviveImage = erizedeadPic[72 + WalkStep(reviveTimer)];
   DrawGraph(playerScreenX, playerScreenY, reviveImage, TRUE);
 }
 
@@ -119,7 +116,7 @@ void RunDeathSequence() {
     return;
   }
   if (deathTimer < COLLAPSE_FRAMES) {
-    playerImage = erizedeadPic[4 * outfitSheet + (deathTimer % 32) / 8];
+    playerImage = erizedeadPic[4 * outfitSheet + WalkStep(deathTimer)];
   } else {
     playerImage = erizedeadPic[64 + outfitPose];
   }

@@ -5,6 +5,7 @@
 #include "field/field_map.h"
 #include "field/field_reset.h"
 #include "platform/kit.h"
+#include "shell/draw_helpers.h"
 #include "shell/scenes.h"
 #include "shell/state_values.h"
 #include "state/asset_handles.h"
@@ -62,7 +63,7 @@ constexpr int32_t SYNOPSIS_FADE_END = 3630;
 constexpr int32_t SYNOPSIS_END = 3730;
 
 // Four step pictures per row, each shown for 8 pixels or frames of a 32 cycle.
-int32_t Step(int32_t row, int32_t counter) { return row + counter % 32 / 8; }
+int32_t Step(int32_t row, int32_t counter) { return row + WalkStep(counter); }
 
 void DrawShiruco(int32_t frame) {
   DrawGraph(prologueShirucoX, prologueShirucoY, sirucoPic[frame], TRUE);

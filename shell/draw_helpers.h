@@ -1,0 +1,10 @@
+// Drawing rules every scene shares.
+#pragma once
+
+// The step picture 0..3 of a four-picture cycle of 32 frames (or pixels), each held for 8: the
+// walk of every sprite sheet, and the collapse on the death sheet.
+inline int WalkStep(int counter) { return counter % 32 / 8; }
+
+// One picture faded by `alpha` (values outside 0..255 act as the nearest end), blending off
+// again right after it.
+void DrawGraphFaded(int x, int y, int handle, int alpha);
