@@ -147,7 +147,7 @@ std::optional<std::vector<headless::InputChange>> ParseInputScript(const std::st
   std::stringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    line = line.substr(0, line.find('#'));
+    if (size_t comment = line.find('#'); comment != std::string::npos) line.resize(comment);
     std::stringstream words(line);
     std::string frameText, buttons, extra;
     if (!(words >> frameText)) continue;
