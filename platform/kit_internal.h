@@ -33,7 +33,6 @@ void ForgetOpenedArchives();
 void SetPictureDecoding(bool decode);
 // The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).
 std::string PictureName(int handle);
-size_t PictureFrameCount();
 void ForgetPictures();
 
 // The backend's number of a sound handle; -1 for a handle that was never given out.

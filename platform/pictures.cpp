@@ -161,8 +161,6 @@ std::string PictureName(int handle) {
   return sheetNames[frame->sheet] + "#" + std::to_string(frame->number);
 }
 
-size_t PictureFrameCount() { return frames.size(); }
-
 void ForgetPictures() {
   frames.clear();
   sheetNames.clear();
