@@ -1,17 +1,14 @@
 #include "conversation/conversation_scene.h"
 
-#include "battle/second_stage.h"
-#include "conversation/line_rules.h"
 #include "conversation/pre_battle_script.h"
-#include "field/field_map.h"
-#include "field/outfit.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
+#include "shell/handovers.h"
 #include "shell/input_latches.h"
 #include "shell/scenes.h"
-#include "shell/state_values.h"
+#include "shell/scripted_scene.h"
 #include "state/asset_handles.h"
-#include "title/game_over_scene.h"
+#include "state/outfit.h"
 
 // clang-format off
 int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS] = {
@@ -61,6 +58,8 @@ const CarpetStrip carpetStrips[] = {
     {480, 735, 1, 1},
 };
 
+const ScriptClock talkClock = {&conversationFrame, &conversationState, &conversationStateStart};
+
 const TalkLayout officeTalk = {
     {erizekaiwaPic, 95, 77, ERIZE_BLINK},
     {crleokaiwaPic, 345, 79, CRLEO_BLINK},
@@ -76,6 +75,10 @@ constexpr int32_t OFFICE_MUSIC_FADE_FRAMES = 50;
 // Crleo stands until his walk out of the room after the battle.
 constexpr int32_t LAST_STANDING_STATE = 320;
 constexpr int32_t FIRST_POST_BATTLE_STATE = 250;
+constexpr int32_t TALK_MUSIC_VOLUME = 102;
+
+const FrameTrigger preBattleTriggers[] = {{50, 1}, {80, 4}};
+const FrameTrigger postBattleTriggers[] = {{10050, 251}, {10080, 254}};
 
 void DrawStandingCrleo() {
   DrawGraph(conversationCrleoX, conversationCrleoY, crleoPic[WalkStep(conversationFrame)], TRUE);
@@ -84,37 +87,26 @@ void DrawStandingCrleo() {
 // Facing up, stepping in place, in the outfit she wears on the field.
 void DrawErizeFacingUp() {
   ChooseOutfit();
-  conversationErizeImage = OutfitSheetFrames(outfitSheet)[12 + WalkStep(conversationFrame)];
+  conversationErizeImage =
+      OutfitSheetFrames(outfitSheet)[4 * FACING_UP + WalkStep(conversationFrame)];
   DrawGraph(conversationErizeX, conversationErizeY, conversationErizeImage, TRUE);
 }
 
 // The desk front at row 9, column 9 again, so that a sprite on that cell stands behind it.
 void DrawFurnitureFront() { DrawGraph(288, 288, jimushoPic[27], TRUE); }
 
-void EnterState(int32_t state) {
-  conversationState = state;
-  conversationStateStart = conversationFrame;
-}
-
-void RunPreBattleTriggers() {
-  if (conversationFrame == 50) conversationState = 1;
-  if (conversationFrame == 80) conversationState = 4;
-}
-
 // Outside the skippable lines the latch keeps its value, so a skip button still held when the
 // next talk reaches them does not skip again until it has been released.
 void RunSkip(int input) {
   if (conversationState < FIRST_SKIPPABLE_STATE || conversationState > LAST_SKIPPABLE_STATE) return;
   DrawGraph(0, 0, blackbarPic[10], TRUE);
-  if (RisingEdge(input, PAD_INPUT_2, pad2Latch)) EnterState(FADING_LINE_STATE);
+  if (RisingEdge(input, PAD_INPUT_2, pad2Latch)) EnterState(talkClock, FADING_LINE_STATE);
 }
 
 // Only a talk begun after the battle: a talk before it that is left waiting for 10050 frames
 // stays where it is instead of jumping into the lines that follow the fight.
 void RunPostBattleTriggers() {
-  if (conversationState < FIRST_POST_BATTLE_STATE) return;
-  if (conversationFrame == 10050) conversationState = 251;
-  if (conversationFrame == 10080) conversationState = 254;
+  if (conversationState >= FIRST_POST_BATTLE_STATE) RunFrameTriggers(talkClock, postBattleTriggers);
 }
 
 // Her portrait alone before the first line. The start follows the frame, so that the first line,
@@ -132,45 +124,33 @@ void FadeOfficeMusic(int32_t t) {
   }
 }
 
-void HandOverToSecondStage() {
-  currentScene = SCENE_SECOND_STAGE;
-  StartSecondStage();
-  gameOverFrame = 0;
-  StopSoundMem(vmCompanyBgmSound);
+void RunLine(int input) {
+  int32_t t = StateTime(talkClock);
+  const TalkLine* line = RunTalkLine(talkClock, officeTalk, preBattleScript, input);
+  // Still the line's own t: on the frame it gives way to the next line the music stays stopped.
+  if (line != nullptr && line->state == FADING_LINE_STATE) FadeOfficeMusic(t);
 }
 
-void RunTalkLine(int input) {
-  const TalkLine* line = FindTalkLine(preBattleScript, conversationState);
-  if (line == nullptr) return;
-  int32_t t = conversationFrame - conversationStateStart;
-  DrawTalkLine(officeTalk, *line, t);
-  if (LineAdvances(*line, input, t)) EnterState(line->next);
-  // Still the line's own t: on the frame it gives way to the next line the music stays stopped.
-  if (line->state == FADING_LINE_STATE) FadeOfficeMusic(t);
+// Both talks begin with the two of them in their places and the door shut behind Erize.
+void SetTheRoom() {
+  conversationCrleoX = 320;
+  conversationCrleoY = 160;
+  conversationErizeX = 288;
+  conversationErizeY = 256;
+  officeRoomMap[OFFICE_DOOR_ROW][OFFICE_DOOR_COLUMN] = OFFICE_DOOR_CLOSED;
 }
 
 void RunState(int input) {
   if (conversationState == 1) {
     ShowErizeBeforeFirstLine();
   } else if (conversationState == HAND_OVER_STATE) {
-    HandOverToSecondStage();
+    HandOverConversationToSecondStage();
   } else {
-    RunTalkLine(input);
+    RunLine(input);
   }
 }
 
-const StateValue conversationValues[] = {
-    {"conversationState", &conversationState, 1},
-    {"conversationStateStart", &conversationStateStart, 1},
-    {"conversationCrleoX", &conversationCrleoX, 1},
-    {"conversationCrleoY", &conversationCrleoY, 1},
-    {"conversationErizeX", &conversationErizeX, 1},
-    {"conversationErizeY", &conversationErizeY, 1},
-};
-
 }  // namespace
-
-const StateTable conversationStateValues = conversationValues;
 
 void DrawOfficeRoom() {
   for (const CarpetStrip& strip : carpetStrips) {
@@ -190,7 +170,7 @@ void UpdateConversationScene() {
   if (conversationState <= LAST_STANDING_STATE) DrawStandingCrleo();
   DrawErizeFacingUp();
   DrawFurnitureFront();
-  RunPreBattleTriggers();
+  RunFrameTriggers(talkClock, preBattleTriggers);
   int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);
   RunSkip(input);
   RunPostBattleTriggers();
@@ -200,11 +180,30 @@ void UpdateConversationScene() {
 void StartPreBattleConversation() {
   conversationFrame = 0;
   conversationStateStart = 0;
-  conversationCrleoX = 320;
-  conversationCrleoY = 160;
-  conversationErizeX = 288;
-  conversationErizeY = 256;
-  officeRoomMap[OFFICE_DOOR_ROW][OFFICE_DOOR_COLUMN] = OFFICE_DOOR_CLOSED;
+  SetTheRoom();
   conversationState = 0;
-  ChangeVolumeSoundMem(102, vmCompanyBgmSound);
+  ChangeVolumeSoundMem(TALK_MUSIC_VOLUME, vmCompanyBgmSound);
 }
+
+void StartPostBattleConversation() {
+  conversationFrame = 10000;
+  SetTheRoom();
+  conversationState = FIRST_POST_BATTLE_STATE;
+  PlaySoundMem(vmBossBgmSound, DX_PLAYTYPE_LOOP);
+  ChangeVolumeSoundMem(TALK_MUSIC_VOLUME, vmBossBgmSound);
+}
+
+namespace {
+
+const StateValue conversationValues[] = {
+    Value("conversationState", conversationState),
+    Value("conversationStateStart", conversationStateStart),
+    Value("conversationCrleoX", conversationCrleoX),
+    Value("conversationCrleoY", conversationCrleoY),
+    Value("conversationErizeX", conversationErizeX),
+    Value("conversationErizeY", conversationErizeY),
+};
+
+}  // namespace
+
+const StateTable conversationStateValues = conversationValues;

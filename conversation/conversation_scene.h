@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "conversation/room_tiles.h"
+#include "shell/room_tiles.h"
+#include "state/state_values.h"
 
 constexpr int32_t OFFICE_DOOR_ROW = 14;
 constexpr int32_t OFFICE_DOOR_COLUMN = 2;
@@ -27,3 +28,7 @@ void DrawOfficeRoom();
 void UpdateConversationScene();
 // The entry from the field: the talk before the battle from its first frame.
 void StartPreBattleConversation();
+// The entry from the battle: the talk after it, over the battle music turned down.
+void StartPostBattleConversation();
+
+extern const StateTable conversationStateValues;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "conversation/conversation_scene.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"
 #include "platform/kit.h"
-#include "shell/scenes.h"
+#include "shell/handovers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/progress.h"
@@ -15,75 +14,58 @@ FieldItem fieldItems[FIELD_ITEM_COUNT];
 FieldItem heartContainers[HEART_CONTAINER_COUNT];
 RefillHeart refillHearts[REFILL_HEART_COUNT];
 
-namespace {
-
-// Shown without a sight item.
-constexpr int ALWAYS = -1;
-
-struct FieldItemStart {
-  int x, y;
-  const int* sheet;
-  int frame;
-  const int* cue;
-  int shownBy;        // the sight item that makes it visible, or ALWAYS
-  int onlyTakenSeen;  // 1: untouchable until it is shown
-};
-
 const FieldItemStart fieldItemStarts[FIELD_ITEM_COUNT] = {
-    {448, 416, kagiPic, 0, &bgmGetitemSound, ALWAYS, 0},              // 0 key of door 1
-    {608, 32, kagiPic, 1, &bgmGetitemSound, SIGHT_1, 0},              // 1 key of door 2
-    {704, 448, kagiPic, 2, &bgmGetitemSound, ALWAYS, 0},              // 2 key of door 3
-    {992, 416, kagiPic, 3, &bgmGetitemSound, SIGHT_2, 0},             // 3 key of door 4
-    {1472, 1152, kagiPic, 4, &bgmGetitemSound, ALWAYS, 0},            // 4 key of door 5
-    {1216, 544, kagiPic, 5, &bgmGetitemSound, ALWAYS, 0},             // 5 key of door 6
-    {896, 1216, kagiPic, 6, &bgmGetitemSound, ALWAYS, 0},             // 6 key of door 7
-    {768, 1280, kagiPic, 7, &bgmGetitemSound, SIGHT_4, 0},            // 7 first key of door 8
-    {1632, 576, kagiPic, 8, &bgmGetitemSound, ALWAYS, 0},             // 8 second key of door 8
-    {96, 352, kagiPic, 9, &bgmGetitem4Sound, SIGHT_1, 0},             // 9 outfit B
-    {768, 1216, kagiPic, 10, &bgmGetitem4Sound, SIGHT_4, 0},          // 10 outfit G
-    {1056, 1216, kagiPic, 11, &bgmGetitem4Sound, ALWAYS, 0},          // 11 outfit R
-    {160, 640, kagiPic, 12, &bgmGetitemSound, ALWAYS, 0},             // 12 first lamp
-    {672, 1024, kagiPic, 13, &bgmGetitemSound, SIGHT_3, 0},           // 13 second lamp
-    {1216, 960, kagiPic, 14, &bgmGetitemSound, ALWAYS, 0},            // 14 third lamp
-    {608, 128, hartmegusuriPic, 5, &bgmGetitemSound, ALWAYS, 0},      // 15 sight 1
-    {640, 800, hartmegusuriPic, 6, &bgmGetitemSound, ALWAYS, 0},      // 16 sight 2
-    {32, 1280, hartmegusuriPic, 7, &bgmGetitemSound, ALWAYS, 0},      // 17 sight 3
-    {960, 1216, hartmegusuriPic, 8, &bgmGetitemSound, ALWAYS, 0},     // 18 sight 4
-    {800, 416, hartmegusuriPic, 9, &bgmGetitem4Sound, SIGHT_2, 0},    // 19 outfit D
-    {1696, 1152, hartmegusuriPic, 12, &bgmGetitemSound, SIGHT_4, 0},  // 20 timer stop
-    {896, 704, hartmegusuriPic, 13, &bgmGetitemSound, ALWAYS, 0},     // 21 revive item
-    {1440, 768, hartmegusuriPic, 10, &bgmGetitemSound, SIGHT_4, 1},   // 22
-    {352, 1088, hartmegusuriPic, 11, &bgmGetitemSound, SIGHT_4, 1},   // 23
+    {448, 416, kagiPic, 0, &bgmGetitemSound, ALWAYS_SHOWN, 0},           // 0 key of door 1
+    {608, 32, kagiPic, 1, &bgmGetitemSound, SIGHT_1, 0},                 // 1 key of door 2
+    {704, 448, kagiPic, 2, &bgmGetitemSound, ALWAYS_SHOWN, 0},           // 2 key of door 3
+    {992, 416, kagiPic, 3, &bgmGetitemSound, SIGHT_2, 0},                // 3 key of door 4
+    {1472, 1152, kagiPic, 4, &bgmGetitemSound, ALWAYS_SHOWN, 0},         // 4 key of door 5
+    {1216, 544, kagiPic, 5, &bgmGetitemSound, ALWAYS_SHOWN, 0},          // 5 key of door 6
+    {896, 1216, kagiPic, 6, &bgmGetitemSound, ALWAYS_SHOWN, 0},          // 6 key of door 7
+    {768, 1280, kagiPic, 7, &bgmGetitemSound, SIGHT_4, 0},               // 7 first key of door 8
+    {1632, 576, kagiPic, 8, &bgmGetitemSound, ALWAYS_SHOWN, 0},          // 8 second key of door 8
+    {96, 352, kagiPic, 9, &bgmGetitem4Sound, SIGHT_1, 0},                // 9 outfit B
+    {768, 1216, kagiPic, 10, &bgmGetitem4Sound, SIGHT_4, 0},             // 10 outfit G
+    {1056, 1216, kagiPic, 11, &bgmGetitem4Sound, ALWAYS_SHOWN, 0},       // 11 outfit R
+    {160, 640, kagiPic, 12, &bgmGetitemSound, ALWAYS_SHOWN, 0},          // 12 first lamp
+    {672, 1024, kagiPic, 13, &bgmGetitemSound, SIGHT_3, 0},              // 13 second lamp
+    {1216, 960, kagiPic, 14, &bgmGetitemSound, ALWAYS_SHOWN, 0},         // 14 third lamp
+    {608, 128, hartmegusuriPic, 5, &bgmGetitemSound, ALWAYS_SHOWN, 0},   // 15 sight 1
+    {640, 800, hartmegusuriPic, 6, &bgmGetitemSound, ALWAYS_SHOWN, 0},   // 16 sight 2
+    {32, 1280, hartmegusuriPic, 7, &bgmGetitemSound, ALWAYS_SHOWN, 0},   // 17 sight 3
+    {960, 1216, hartmegusuriPic, 8, &bgmGetitemSound, ALWAYS_SHOWN, 0},  // 18 sight 4
+    {800, 416, hartmegusuriPic, 9, &bgmGetitem4Sound, SIGHT_2, 0},       // 19 outfit D
+    {1696, 1152, hartmegusuriPic, 12, &bgmGetitemSound, SIGHT_4, 0},     // 20 timer stop
+    {896, 704, hartmegusuriPic, 13, &bgmGetitemSound, ALWAYS_SHOWN, 0},  // 21 revive item
+    {1440, 768, hartmegusuriPic, 10, &bgmGetitemSound, SIGHT_4, 1},      // 22
+    {352, 1088, hartmegusuriPic, 11, &bgmGetitemSound, SIGHT_4, 1},      // 23
 };
 
-struct Spot {
-  int x, y;
-};
-
-// Their pictures are frames 0 to 4 of "hartmegusuri.png" in this order.
 const Spot heartContainerStarts[HEART_CONTAINER_COUNT] = {
     {160, 384}, {896, 128}, {768, 288}, {576, 1024}, {544, 1280},
 };
 
-struct RefillHeartStart {
-  int x, y;
-  int gain;
-  int frame;  // of "hartmegusuri.png"
-  const int* cue;
-  int shownBy;
+const RefillHeartStart refillHeartStarts[REFILL_HEART_COUNT] = {
+    {448, 288, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {160, 32, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {640, 640, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {512, 704, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {96, 384, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {992, 640, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {96, 1024, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {320, 1152, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {608, 1152, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {672, 960, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {1216, 1024, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {1824, 1024, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {1568, 576, 2, 15, &bgmShartSound, ALWAYS_SHOWN},
+    {640, 32, 8, 14, &bgmLhartSound, ALWAYS_SHOWN},
+    {928, 416, 8, 14, &bgmLhartSound, ALWAYS_SHOWN},
+    {1280, 1152, 8, 14, &bgmLhartSound, SIGHT_4},
+    {1280, 608, 8, 14, &bgmLhartSound, ALWAYS_SHOWN},
 };
 
-const RefillHeartStart refillHeartStarts[REFILL_HEART_COUNT] = {
-    {448, 288, 2, 15, &bgmShartSound, ALWAYS},   {160, 32, 2, 15, &bgmShartSound, ALWAYS},
-    {640, 640, 2, 15, &bgmShartSound, ALWAYS},   {512, 704, 2, 15, &bgmShartSound, ALWAYS},
-    {96, 384, 2, 15, &bgmShartSound, ALWAYS},    {992, 640, 2, 15, &bgmShartSound, ALWAYS},
-    {96, 1024, 2, 15, &bgmShartSound, ALWAYS},   {320, 1152, 2, 15, &bgmShartSound, ALWAYS},
-    {608, 1152, 2, 15, &bgmShartSound, ALWAYS},  {672, 960, 2, 15, &bgmShartSound, ALWAYS},
-    {1216, 1024, 2, 15, &bgmShartSound, ALWAYS}, {1824, 1024, 2, 15, &bgmShartSound, ALWAYS},
-    {1568, 576, 2, 15, &bgmShartSound, ALWAYS},  {640, 32, 8, 14, &bgmLhartSound, ALWAYS},
-    {928, 416, 8, 14, &bgmLhartSound, ALWAYS},   {1280, 1152, 8, 14, &bgmLhartSound, SIGHT_4},
-    {1280, 608, 8, 14, &bgmLhartSound, ALWAYS},
-};
+namespace {
 
 constexpr Spot WARP = {736, 640};
 constexpr Spot WARP_TARGET = {1824, 928};
@@ -112,7 +94,7 @@ bool PlayerTileIs(int row, int column) {
   return playerY / TILE_SIZE == row && playerX / TILE_SIZE == column;
 }
 
-bool Shown(int shownBy) { return shownBy == ALWAYS || fieldItemTaken[shownBy] == 1; }
+bool Shown(int shownBy) { return shownBy == ALWAYS_SHOWN || fieldItemTaken[shownBy] == 1; }
 
 int32_t& DoorCell(int door) { return fieldMap[DOORS[door].row][DOORS[door].column]; }
 
@@ -130,13 +112,16 @@ void OpenDoorsFromTrigger(int firstDoor, int lastDoor) {
   }
 }
 
+// Each area's music starts from the top on the way in, also where it was playing already.
+void SwitchAreaMusic(int stopped, int started, int volume) {
+  StopSoundMem(stopped);
+  PlaySoundMem(started, DX_PLAYTYPE_LOOP);
+  ChangeVolumeSoundMem(volume, started);
+}
+
 void EnterOffice() {
   DoorCell(OFFICE_DOOR) = CLOSED_DOOR + OFFICE_DOOR;
-  if (inOffice == 0) {
-    StopSoundMem(vmFieldBgmSound);
-    PlaySoundMem(vmCompanyBgmSound, DX_PLAYTYPE_LOOP);
-    ChangeVolumeSoundMem(OFFICE_MUSIC_VOLUME, vmCompanyBgmSound);
-  }
+  if (inOffice == 0) SwitchAreaMusic(vmFieldBgmSound, vmCompanyBgmSound, OFFICE_MUSIC_VOLUME);
   inOffice = 1;
   officeMusicUnlocked = 1;
 }
@@ -163,19 +148,14 @@ void PassHallDoor() {
   if (!PlayerTileIs(HALL_ENTRY_ROW, HALL_ENTRY_COLUMN)) return;
   if (DoorCell(HALL_DOOR) == OPEN_DOOR + HALL_DOOR) PlaySoundMem(bgmDoorSound, DX_PLAYTYPE_BACK);
   DoorCell(HALL_DOOR) = CLOSED_DOOR + HALL_DOOR;
-  if (inHall == 0) {
-    StopSoundMem(vmCompanyBgmSound);
-    PlaySoundMem(vmCompanyBgmSound, DX_PLAYTYPE_LOOP);
-    ChangeVolumeSoundMem(HALL_MUSIC_VOLUME, vmCompanyBgmSound);
-  }
+  if (inHall == 0) SwitchAreaMusic(vmCompanyBgmSound, vmCompanyBgmSound, HALL_MUSIC_VOLUME);
   inHall = 1;
 }
 
 void LeaveAtCrleo() {
   for (const Tile& tile : exitTiles) {
     if (PlayerTileIs(tile.row, tile.column)) {
-      currentScene = SCENE_CONVERSATION;
-      StartPreBattleConversation();
+      HandOverFieldToConversation();
       return;
     }
   }

@@ -7,21 +7,6 @@
 
 #include "state/progress.h"
 
-// The entries of `fieldItemTaken` that other rules look at.
-constexpr int OUTFIT_B = 9;
-constexpr int OUTFIT_G = 10;
-constexpr int OUTFIT_R = 11;
-constexpr int FIRST_LAMP = 12;
-constexpr int SECOND_LAMP = 13;
-constexpr int THIRD_LAMP = 14;
-constexpr int SIGHT_1 = 15;
-constexpr int SIGHT_2 = 16;
-constexpr int SIGHT_3 = 17;
-constexpr int SIGHT_4 = 18;
-constexpr int OUTFIT_D = 19;
-constexpr int TIMER_STOP = 20;
-constexpr int REVIVE_ITEM = 21;
-
 // Taken or spent things are parked here, far outside the map.
 constexpr int PARKED = -10000;
 
@@ -39,6 +24,35 @@ struct RefillHeart {
 };
 constexpr int REFILL_HEART_COUNT = 17;
 extern RefillHeart refillHearts[REFILL_HEART_COUNT];
+
+// A `shownBy` for things drawn without any sight item.
+constexpr int ALWAYS_SHOWN = -1;
+
+// Where each item lies at a reset, how it looks and sounds, and what makes it visible.
+struct FieldItemStart {
+  int32_t x, y;
+  const int* sheet;
+  int32_t frame;
+  const int* cue;
+  int32_t shownBy;        // the sight item that makes it visible, or ALWAYS_SHOWN
+  int32_t onlyTakenSeen;  // 1: untouchable until it is shown
+};
+extern const FieldItemStart fieldItemStarts[FIELD_ITEM_COUNT];
+
+struct Spot {
+  int32_t x, y;
+};
+// Their pictures are frames 0 to 4 of "hartmegusuri.png" in this order.
+extern const Spot heartContainerStarts[HEART_CONTAINER_COUNT];
+
+struct RefillHeartStart {
+  int32_t x, y;
+  int32_t gain;
+  int32_t frame;  // of "hartmegusuri.png"
+  const int* cue;
+  int32_t shownBy;
+};
+extern const RefillHeartStart refillHeartStarts[REFILL_HEART_COUNT];
 
 // A door is the map cell (row, column) holding 600 + its index when closed and 50 + its index
 // when open; it opens while the heroine's tile is the trigger tile and its keys are owned.

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
+#include "state/outfit.h"
 #include "state/progress.h"
 
 // clang-format off
@@ -202,39 +203,22 @@ int32_t cameraY;
 int32_t playerScreenX;
 int32_t playerScreenY;
 
+// Later fills cover earlier ones.
+const BackgroundFill backgroundFills[BACKGROUND_FILL_COUNT] = {
+    {{0, 639, 0, 479}, 177, ANYWHERE},       {{128, 639, 0, 127}, 175, ANYWHERE},
+    {{640, 1183, 0, 927}, 176, ANYWHERE},    {{0, 639, 480, 927}, 181, ANYWHERE},
+    {{672, 1119, 96, 351}, 182, ANYWHERE},   {{1184, 1919, 0, 479}, 171, OUTSIDE_HALL},
+    {{1184, 1919, 480, 927}, 174, ANYWHERE}, {{0, 639, 928, 1439}, 169, ANYWHERE},
+    {{640, 1183, 928, 1439}, 168, ANYWHERE}, {{1184, 1919, 928, 1439}, 167, ANYWHERE},
+    {{1184, 1343, 0, 479}, 150, IN_HALL},    {{1344, 1407, 0, 223}, 151, IN_HALL},
+    {{1344, 1407, 224, 255}, 150, IN_HALL},  {{1344, 1407, 256, 479}, 151, IN_HALL},
+    {{1408, 1663, 0, 479}, 152, IN_HALL},    {{1664, 1919, 0, 479}, 151, IN_HALL},
+};
+
 namespace {
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 480;
 constexpr int MAP_WIDTH = FIELD_COLUMNS * TILE_SIZE;
 constexpr int MAP_HEIGHT = FIELD_ROWS * TILE_SIZE;
-
-// A rectangle of map pixels, both ends included.
-struct MapRegion {
-  int left, right, top, bottom;
-};
-
-constexpr int ALWAYS = 0;
-constexpr int OUTSIDE_HALL = 1;
-constexpr int IN_HALL = 2;
-
-struct BackgroundFill {
-  MapRegion region;
-  int code;
-  int condition;
-};
-
-// Later fills cover earlier ones.
-const BackgroundFill backgroundFills[] = {
-    {{0, 639, 0, 479}, 177, ALWAYS},        {{128, 639, 0, 127}, 175, ALWAYS},
-    {{640, 1183, 0, 927}, 176, ALWAYS},     {{0, 639, 480, 927}, 181, ALWAYS},
-    {{672, 1119, 96, 351}, 182, ALWAYS},    {{1184, 1919, 0, 479}, 171, OUTSIDE_HALL},
-    {{1184, 1919, 480, 927}, 174, ALWAYS},  {{0, 639, 928, 1439}, 169, ALWAYS},
-    {{640, 1183, 928, 1439}, 168, ALWAYS},  {{1184, 1919, 928, 1439}, 167, ALWAYS},
-    {{1184, 1343, 0, 479}, 150, IN_HALL},   {{1344, 1407, 0, 223}, 151, IN_HALL},
-    {{1344, 1407, 224, 255}, 150, IN_HALL}, {{1344, 1407, 256, 479}, 151, IN_HALL},
-    {{1408, 1663, 0, 479}, 152, IN_HALL},   {{1664, 1919, 0, 479}, 151, IN_HALL},
-};
 
 // Column 37 and row 29, the walls between the areas, are never darkened.
 constexpr MapRegion GROUNDS = {0, 1183, 0, 927};
@@ -373,16 +357,16 @@ int IsFacingTileSolid() {
   int column = playerX / TILE_SIZE;
   int ahead;
   switch (playerFacing) {
-    case 0:
+    case FACING_DOWN:
       ahead = fieldMap[row + 1][column];
       break;
-    case 1:
+    case FACING_RIGHT:
       ahead = fieldMap[row][column + 1];
       break;
-    case 2:
+    case FACING_LEFT:
       ahead = fieldMap[row][column - 1];
       break;
-    case 3:
+    case FACING_UP:
       ahead = fieldMap[row - 1][column];
       break;
     default:

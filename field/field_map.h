@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "shell/screen.h"
+
 constexpr int FIELD_ROWS = 45;
 constexpr int FIELD_COLUMNS = 60;
-constexpr int TILE_SIZE = 32;
 // Codes from here up block the heroine; enemies use their own thresholds.
 constexpr int SOLID_TILE_MIN = 500;
 
@@ -23,6 +24,25 @@ extern int32_t cameraX;
 extern int32_t cameraY;
 extern int32_t playerScreenX;
 extern int32_t playerScreenY;
+
+// A rectangle of map pixels, both ends included.
+struct MapRegion {
+  int32_t left, right, top, bottom;
+};
+
+// When a background fill is drawn.
+constexpr int32_t ANYWHERE = 0;
+constexpr int32_t OUTSIDE_HALL = 1;
+constexpr int32_t IN_HALL = 2;
+
+// A region covered with one tile picture under the map, where the map's own cells are empty.
+struct BackgroundFill {
+  MapRegion region;
+  int32_t code;
+  int32_t condition;
+};
+constexpr int BACKGROUND_FILL_COUNT = 16;
+extern const BackgroundFill backgroundFills[BACKGROUND_FILL_COUNT];
 
 // The background fills, then every tile picture.
 void DrawFieldMap();

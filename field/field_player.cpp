@@ -3,10 +3,10 @@
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/life_and_hud.h"
-#include "field/outfit.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "state/heroine.h"
+#include "state/outfit.h"
 #include "state/progress.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int BLINK_FROM = 3;
 // The first pressed of down, right, left and up, as a facing; the earlier wins a tie.
 int PressedFacing(int input) {
   const int directions[] = {PAD_INPUT_DOWN, PAD_INPUT_RIGHT, PAD_INPUT_LEFT, PAD_INPUT_UP};
-  for (int facing = 0; facing < 4; ++facing) {
+  for (int facing = FACING_DOWN; facing <= FACING_UP; ++facing) {
     if (input & directions[facing]) return facing;
   }
   return NO_DIRECTION;
@@ -39,10 +39,10 @@ void ChooseStep(int input) {
 // Both speeds are even and divide 32, so every step ends exactly on the next tile.
 void Step(int speed) {
   if (playerDead != 0 || playerMoving != 1) return;
-  if (playerFacing == 0) playerY += speed;
-  if (playerFacing == 1) playerX += speed;
-  if (playerFacing == 2) playerX -= speed;
-  if (playerFacing == 3) playerY -= speed;
+  if (playerFacing == FACING_DOWN) playerY += speed;
+  if (playerFacing == FACING_RIGHT) playerX += speed;
+  if (playerFacing == FACING_LEFT) playerX -= speed;
+  if (playerFacing == FACING_UP) playerY -= speed;
 }
 
 // Along one axis the other remainder is 0: the picture advances every 8 pixels of a step.

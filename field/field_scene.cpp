@@ -8,16 +8,15 @@
 #include "field/hall_enemies.h"
 #include "field/life_and_hud.h"
 #include "field/office_enemies.h"
-#include "field/outfit.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
-#include "shell/scenes.h"
-#include "shell/state_values.h"
+#include "shell/handovers.h"
+#include "shell/heroine_poses.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
+#include "state/outfit.h"
 #include "state/progress.h"
-#include "title/game_over_scene.h"
-#include "title/title_scene.h"
+#include "state/save_file.h"
 
 int32_t areaTitleTimer;
 int32_t savePointLatch[SAVE_POINT_COUNT];
@@ -25,9 +24,6 @@ int32_t savePointLatch[SAVE_POINT_COUNT];
 namespace {
 
 constexpr int REVIVE_CUE_VOLUME = 204;
-constexpr int REVIVE_FRAMES = 150;
-constexpr int COLLAPSE_FRAMES = 200;
-constexpr int DEATH_FRAMES = 300;
 
 // Each card fades in for 30 frames while sliding 90 pixels right, stands for 70, then fades
 // out sliding on; `t` runs 1..130.
@@ -87,78 +83,17 @@ void CheckLife() {
   }
 }
 
-void DrawReviveAnimation() {
-  if (reviveActive != 1) return;
-  reviveTimer += 1;
-  if (reviveTimer >= REVIVE_FRAMES) {
-    reviveActive = 0;
-    reviveTimer = 0;
-    return;
-  }
-  reviveImage = erizedeadPic[72 + WalkStep(reviveTimer)];
-  DrawGraph(playerScreenX, playerScreenY, reviveImage, TRUE);
-}
-
-void HandOverToGameOver() {
-  currentScene = SCENE_GAME_OVER;
-  gameOverFrame = 0;
-  titleFrame = 0;
-  StopSoundMem(vmFieldBgmSound);
-  StopSoundMem(vmCompanyBgmSound);
-  PlaySoundMem(vmGameoverBgmSound, DX_PLAYTYPE_BACK);
-}
-
 // The outfit's own collapse, its final pose, then the game-over screen.
 void RunDeathSequence() {
   if (playerDead != 1) return;
   if (deathTimer >= DEATH_FRAMES) {
-    HandOverToGameOver();
+    HandOverFieldToGameOver();
     return;
   }
-  if (deathTimer < COLLAPSE_FRAMES) {
-    playerImage = erizedeadPic[4 * outfitSheet + WalkStep(deathTimer)];
-  } else {
-    playerImage = erizedeadPic[64 + outfitPose];
-  }
-  DrawGraph(playerScreenX, playerScreenY, playerImage, TRUE);
+  DrawDeathPose(playerScreenX, playerScreenY);
 }
 
-const StateValue fieldValues[] = {
-    {"playerX", &playerX, 1},
-    {"playerY", &playerY, 1},
-    {"playerFacing", &playerFacing, 1},
-    {"playerMoving", &playerMoving, 1},
-    {"life", &life, 1},
-    {"maxLife", &maxLife, 1},
-    {"lifeTimer", &lifeTimer, 1},
-    {"invincibleTimer", &invincibleTimer, 1},
-    {"playerTouched", &playerTouched, 1},
-    {"playerDead", &playerDead, 1},
-    {"deathTimer", &deathTimer, 1},
-    {"reviveActive", &reviveActive, 1},
-    {"reviveTimer", &reviveTimer, 1},
-    {"outfitSheet", &outfitSheet, 1},
-    {"inOffice", &inOffice, 1},
-    {"inHall", &inHall, 1},
-    {"cameraX", &cameraX, 1},
-    {"cameraY", &cameraY, 1},
-    {"areaTitleTimer", &areaTitleTimer, 1},
-    {"continuedRun", &continuedRun, 1},
-    {"savePointLatch", savePointLatch, SAVE_POINT_COUNT},
-    {"itemNoticeTimer", itemNoticeTimer, ITEM_NOTICE_COUNT},
-    {"doorCell[0]", &fieldMap[DOORS[0].row][DOORS[0].column], 1},
-    {"doorCell[1]", &fieldMap[DOORS[1].row][DOORS[1].column], 1},
-    {"doorCell[2]", &fieldMap[DOORS[2].row][DOORS[2].column], 1},
-    {"doorCell[3]", &fieldMap[DOORS[3].row][DOORS[3].column], 1},
-    {"doorCell[4]", &fieldMap[DOORS[4].row][DOORS[4].column], 1},
-    {"doorCell[5]", &fieldMap[DOORS[5].row][DOORS[5].column], 1},
-    {"doorCell[6]", &fieldMap[DOORS[6].row][DOORS[6].column], 1},
-    {"doorCell[7]", &fieldMap[DOORS[7].row][DOORS[7].column], 1},
-};
-
 }  // namespace
-
-const StateTable fieldStateValues = fieldValues;
 
 void UpdateFieldScene() {
   DrawFieldMap();
@@ -177,6 +112,45 @@ void UpdateFieldScene() {
   VisitSavePoints();
   DrawAreaTitleCards();
   CheckLife();
-  DrawReviveAnimation();
+  DrawReviveAnimation(playerScreenX, playerScreenY);
   RunDeathSequence();
 }
+
+namespace {
+
+const StateValue fieldValues[] = {
+    Value("playerX", playerX),
+    Value("playerY", playerY),
+    Value("playerFacing", playerFacing),
+    Value("playerMoving", playerMoving),
+    Value("life", life),
+    Value("maxLife", maxLife),
+    Value("lifeTimer", lifeTimer),
+    Value("invincibleTimer", invincibleTimer),
+    Value("playerTouched", playerTouched),
+    Value("playerDead", playerDead),
+    Value("deathTimer", deathTimer),
+    Value("reviveActive", reviveActive),
+    Value("reviveTimer", reviveTimer),
+    Value("outfitSheet", outfitSheet),
+    Value("inOffice", inOffice),
+    Value("inHall", inHall),
+    Value("cameraX", cameraX),
+    Value("cameraY", cameraY),
+    Value("areaTitleTimer", areaTitleTimer),
+    Value("continuedRun", continuedRun),
+    Values("savePointLatch", savePointLatch),
+    Values("itemNoticeTimer", itemNoticeTimer),
+    Value("doorCell[0]", fieldMap[DOORS[0].row][DOORS[0].column]),
+    Value("doorCell[1]", fieldMap[DOORS[1].row][DOORS[1].column]),
+    Value("doorCell[2]", fieldMap[DOORS[2].row][DOORS[2].column]),
+    Value("doorCell[3]", fieldMap[DOORS[3].row][DOORS[3].column]),
+    Value("doorCell[4]", fieldMap[DOORS[4].row][DOORS[4].column]),
+    Value("doorCell[5]", fieldMap[DOORS[5].row][DOORS[5].column]),
+    Value("doorCell[6]", fieldMap[DOORS[6].row][DOORS[6].column]),
+    Value("doorCell[7]", fieldMap[DOORS[7].row][DOORS[7].column]),
+};
+
+}  // namespace
+
+const StateTable fieldStateValues = fieldValues;

@@ -3,13 +3,22 @@
 #pragma once
 
 #include <cstdint>
-
-#include "title/save_file.h"
+#include "state/state_values.h"
 
 // 0 starts the first card (the field's); OFFICE_TITLE_CARD_START starts the office's.
 constexpr int OFFICE_TITLE_CARD_START = 1000;
 extern int32_t areaTitleTimer;
+struct SavePoint {
+  int32_t x, y;
+};
+constexpr int SAVE_POINT_COUNT = 6;
+// Erize's field positions on which the field saves.
+constexpr SavePoint SAVE_POINTS[SAVE_POINT_COUNT] = {{96, 288},   {640, 544},   {192, 576},
+                                                     {448, 1120}, {1824, 1344}, {1600, 576}};
 // 1 while the heroine stands on that save point.
 extern int32_t savePointLatch[SAVE_POINT_COUNT];
 
 void UpdateFieldScene();
+
+// The heroine, the map and the field's own values by name, for the state dump.
+extern const StateTable fieldStateValues;

@@ -1,7 +1,6 @@
 #include "field/grounds_enemies.h"
 
-#include "field/field_items.h"
-#include "field/life_and_hud.h"
+#include "state/heroine.h"
 #include "state/progress.h"
 
 void UpdateGroundsEnemies() {

@@ -1,6 +1,6 @@
 #include "field/hall_enemies.h"
 
-#include "field/life_and_hud.h"
+#include "state/heroine.h"
 
 void UpdateHallEnemies() {
   CountDownInvincibility();

@@ -8,31 +8,11 @@
 
 int32_t itemNoticeTimer[ITEM_NOTICE_COUNT];
 
-namespace {
-
-constexpr int CONTACT_REACH = 15;
-// Above the kit's usual 0..255; passed on unchanged.
-constexpr int DAMAGE_CUE_VOLUME = 331;
-
-struct GaugeGroup {
-  int maxLife;
-  int firstFrame;
-};
-
-// One group of "erizelifeimg.png" per maximum: its pictures show life 0 up to that maximum.
-const GaugeGroup gaugeGroups[] = {
+const GaugeGroup gaugeGroups[GAUGE_GROUP_COUNT] = {
     {6, 0}, {8, 7}, {10, 16}, {12, 27}, {14, 40}, {16, 55},
 };
 
-struct HudIcon {
-  const int32_t* owned;
-  const int* sheet;
-  int frame;
-  int slot;  // x = hudItemsX + 16 * slot
-};
-
-// In drawing order.
-const HudIcon hudIcons[] = {
+const HudIcon hudIcons[HUD_ICON_COUNT] = {
     {&fieldItemTaken[21], gethartmegusuriPic, 13, -1},
     {&fieldItemTaken[0], kagigetPic, 0, 0},
     {&fieldItemTaken[1], kagigetPic, 1, 1},
@@ -64,18 +44,14 @@ const HudIcon hudIcons[] = {
     {&fieldItemTaken[20], gethartmegusuriPic, 12, 27},
 };
 
-// The frame of "blackitembar.png" for each notice counter, counters 0..23 then 24..28.
-const int noticeFrames[ITEM_NOTICE_COUNT] = {
+const int32_t noticeFrames[ITEM_NOTICE_COUNT] = {
     1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11, 12, 13, 14, 15,  // keys, outfits B G R, lamps
     16, 17, 18, 19,                                          // sight items
     27, 28, 0,  25, 26,                                      // D, timer stop, revive, 22, 23
     20, 21, 22, 23, 24,                                      // heart containers
 };
 
-void PlayDamageCue() {
-  PlaySoundMem(bgmDamageSound, DX_PLAYTYPE_BACK);
-  ChangeVolumeSoundMem(DAMAGE_CUE_VOLUME, bgmDamageSound);
-}
+namespace {
 
 int NoticeOwned(int notice) {
   return notice < FIELD_ITEM_COUNT ? fieldItemTaken[notice]
@@ -90,31 +66,6 @@ int NoticeY(int t) {
 }
 
 }  // namespace
-
-void TestEnemyContact(int x, int y) {
-  int dx = x - playerX;
-  int dy = y - playerY;
-  if (dx >= -CONTACT_REACH && dx <= CONTACT_REACH && dy >= -CONTACT_REACH && dy <= CONTACT_REACH) {
-    playerTouched = 1;
-  }
-}
-
-void CountDownInvincibility() {
-  if (invincibleTimer <= 0) return;
-  invincibleTimer -= 1;
-  if (invincibleTimer == 0) playerTouched = 0;
-}
-
-void HitPlayerIfTouched() {
-  if (playerTouched != 1 || invincibleTimer != 0) return;
-  life -= fieldItemTaken[OUTFIT_D] == 1 ? 1 : 2;
-  invincibleTimer = INVINCIBLE_FRAMES;
-}
-
-void ApplyHitRule(int lowestLifeForCue) {
-  HitPlayerIfTouched();
-  if (invincibleTimer == INVINCIBLE_FRAMES && life >= lowestLifeForCue) PlayDamageCue();
-}
 
 void UpdateLifeTimer() {
   if (fieldItemTaken[TIMER_STOP] == 0) lifeTimer -= 1;

@@ -1,8 +1,6 @@
 #include "field/office_enemies.h"
 
-#include "field/field_items.h"
 #include "field/field_map.h"
-#include "field/life_and_hud.h"
 #include "state/heroine.h"
 #include "state/progress.h"
 

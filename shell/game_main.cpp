@@ -3,12 +3,13 @@
 #include "platform/kit.h"
 #include "shell/load_assets.h"
 #include "shell/scenes.h"
+#include "shell/screen.h"
 
 int StartUp() {
   SetOutApplicationLogValidFlag(FALSE);
   SetMainWindowText("Velmora");
   ChangeWindowMode(TRUE);
-  SetGraphMode(640, 480, 32, 60);
+  SetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 60);
   SetDXArchiveExtension("vm");
   const char key[] = VELMORA_ARCHIVE_KEY;
   SetDXArchiveKeyString(key);

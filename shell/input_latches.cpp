@@ -27,3 +27,11 @@ int TakeConfirm() {
   confirmLatch = 1;
   return 1;
 }
+
+int ConfirmPressed(int input) {
+  if ((input & PAD_INPUT_10) == 0) {
+    confirmLatch = 0;
+    return 0;
+  }
+  return TakeConfirm();
+}

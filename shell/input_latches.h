@@ -16,3 +16,6 @@ int RisingEdge(int input, int bit, int32_t& latch);
 int PressedPad1(int input);
 // 1 if `confirmLatch` was clear (and sets it); the caller has seen PAD_INPUT_10 down this frame.
 int TakeConfirm();
+// The one-shot confirm every scene uses: 1 on the first frame PAD_INPUT_10 is down in `input`,
+// and `confirmLatch` cleared while it is up.
+int ConfirmPressed(int input);

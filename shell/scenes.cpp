@@ -3,6 +3,7 @@
 #include "battle/second_stage.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_scene.h"
+#include "shell/input_latches.h"
 #include "story/bonus_scene.h"
 #include "story/ending_scene.h"
 #include "story/music_box_scene.h"
@@ -49,3 +50,20 @@ void DispatchScene() {
       break;
   }
 }
+
+namespace {
+
+const StateValue shellValues[] = {
+    Value("currentScene", currentScene),
+    Value("prologueFrame", prologueFrame),
+    Value("conversationFrame", conversationFrame),
+    Value("pad1Latch", pad1Latch),
+    Value("pad2Latch", pad2Latch),
+    Value("confirmLatch", confirmLatch),
+    Value("downLatch", downLatch),
+    Value("upLatch", upLatch),
+};
+
+}  // namespace
+
+const StateTable shellStateValues = shellValues;

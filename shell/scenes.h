@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "state/state_values.h"
 
 constexpr uint32_t SCENE_TITLE = 0;
 constexpr uint32_t SCENE_PROLOGUE = 1;
@@ -21,3 +22,6 @@ extern int32_t conversationFrame;
 
 // Runs the handlers of the current scene for one frame.
 void DispatchScene();
+
+// The scene number, the loop's counters and the latches by name, for the state dump.
+extern const StateTable shellStateValues;

@@ -1,5 +1,9 @@
 #include "state/heroine.h"
 
+#include "platform/kit.h"
+#include "state/asset_handles.h"
+#include "state/progress.h"
+
 int32_t playerX;
 int32_t playerY;
 int32_t playerFacing;
@@ -23,3 +27,41 @@ int32_t lifeGaugeY;
 int32_t lifeGaugeImage;
 int32_t hudItemsX;
 int32_t hudItemsY;
+
+namespace {
+
+constexpr int CONTACT_REACH = 15;
+// Above the kit's usual 0..255; passed on unchanged.
+constexpr int DAMAGE_CUE_VOLUME = 331;
+
+}  // namespace
+
+void TestEnemyContact(int x, int y) {
+  int dx = x - playerX;
+  int dy = y - playerY;
+  if (dx >= -CONTACT_REACH && dx <= CONTACT_REACH && dy >= -CONTACT_REACH && dy <= CONTACT_REACH) {
+    playerTouched = 1;
+  }
+}
+
+void CountDownInvincibility() {
+  if (invincibleTimer <= 0) return;
+  invincibleTimer -= 1;
+  if (invincibleTimer == 0) playerTouched = 0;
+}
+
+void HitPlayerIfTouched() {
+  if (playerTouched != 1 || invincibleTimer != 0) return;
+  life -= fieldItemTaken[OUTFIT_D] == 1 ? 1 : 2;
+  invincibleTimer = INVINCIBLE_FRAMES;
+}
+
+void ApplyHitRule(int lowestLifeForCue) {
+  HitPlayerIfTouched();
+  if (invincibleTimer == INVINCIBLE_FRAMES && life >= lowestLifeForCue) PlayDamageCue();
+}
+
+void PlayDamageCue() {
+  PlaySoundMem(bgmDamageSound, DX_PLAYTYPE_BACK);
+  ChangeVolumeSoundMem(DAMAGE_CUE_VOLUME, bgmDamageSound);
+}

@@ -28,3 +28,19 @@ extern int32_t lifeGaugeY;
 extern int32_t lifeGaugeImage;  // kept for the frames whose life fits no gauge picture
 extern int32_t hudItemsX;
 extern int32_t hudItemsY;
+
+// Contact with enemies and the hit it costs, shared by every enemy routine.
+constexpr int32_t INVINCIBLE_FRAMES = 60;
+
+// The contact test of an enemy at (x, y): sets `playerTouched` when it overlaps the heroine by
+// 17 pixels or more on both axes.
+void TestEnemyContact(int x, int y);
+// First step of every enemy routine.
+void CountDownInvincibility();
+// A touch costs 2 life (1 with outfit D) unless the heroine is still invincible.
+void HitPlayerIfTouched();
+// Last step of every enemy routine: the hit, and its cue on the hit's frame while `life` is at
+// least `lowestLifeForCue`.
+void ApplyHitRule(int lowestLifeForCue);
+// The cue of a lost life point, from an enemy or from the life timer.
+void PlayDamageCue();

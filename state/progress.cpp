@@ -1,6 +1,6 @@
 #include "state/progress.h"
 
-#include "shell/state_values.h"
+#include "state/state_values.h"
 
 int32_t fieldItemTaken[FIELD_ITEM_COUNT];
 int32_t heartTaken[HEART_CONTAINER_COUNT];
@@ -15,15 +15,15 @@ int32_t officeMusicUnlocked;
 namespace {
 
 const StateValue progressValues[] = {
-    {"fieldItemTaken", fieldItemTaken, FIELD_ITEM_COUNT},
-    {"heartTaken", heartTaken, HEART_CONTAINER_COUNT},
-    {"heartIconShown", heartIconShown, HEART_CONTAINER_COUNT},
-    {"gameStarted", &gameStarted, 1},
-    {"bonusUnlocked", &bonusUnlocked, 1},
-    {"bonusMusicUnlocked", &bonusMusicUnlocked, 1},
-    {"endingMusicUnlocked", &endingMusicUnlocked, 1},
-    {"battleMusicUnlocked", &battleMusicUnlocked, 1},
-    {"officeMusicUnlocked", &officeMusicUnlocked, 1},
+    Values("fieldItemTaken", fieldItemTaken),
+    Values("heartTaken", heartTaken),
+    Values("heartIconShown", heartIconShown),
+    Value("gameStarted", gameStarted),
+    Value("bonusUnlocked", bonusUnlocked),
+    Value("bonusMusicUnlocked", bonusMusicUnlocked),
+    Value("endingMusicUnlocked", endingMusicUnlocked),
+    Value("battleMusicUnlocked", battleMusicUnlocked),
+    Value("officeMusicUnlocked", officeMusicUnlocked),
 };
 
 }  // namespace

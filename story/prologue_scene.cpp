@@ -1,16 +1,16 @@
 #include "story/prologue_scene.h"
 
-#include "conversation/line_rules.h"
-#include "conversation/room_tiles.h"
-#include "field/field_map.h"
-#include "field/field_reset.h"
+#include <span>
+
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
+#include "shell/handovers.h"
+#include "shell/room_tiles.h"
 #include "shell/scenes.h"
-#include "shell/state_values.h"
+#include "shell/scripted_scene.h"
 #include "state/asset_handles.h"
+#include "state/outfit.h"
 #include "story/prologue_script.h"
-#include "title/game_over_scene.h"
 
 int32_t prologueState;
 int32_t prologueStateStart;
@@ -48,66 +48,106 @@ const TalkLayout forestTalk = {
     purorofukidasiPic,
 };
 
-// Sheet rows: facing down, right, left, up.
-constexpr int32_t DOWN = 0;
-constexpr int32_t RIGHT = 4;
-constexpr int32_t LEFT = 8;
-constexpr int32_t UP = 12;
+const ScriptClock prologueClock = {&prologueFrame, &prologueState, &prologueStateStart};
+
+const FrameTrigger frameTriggers[] = {{980, 1}, {1020, 4}};
 
 constexpr int32_t ERIZE_LEAVES_STATE = 300;
+constexpr int32_t ERIZE_GONE_STATE = 305;
 constexpr int32_t SHIRUCO_LEAVES_STATE = 310;
 constexpr int32_t SYNOPSIS_STATE = 313;
 // The music fades out over 100 frames of the synopsis, and the field starts 100 frames after.
 constexpr int32_t SYNOPSIS_FADE_START = 3530;
 constexpr int32_t SYNOPSIS_FADE_END = 3630;
 constexpr int32_t SYNOPSIS_END = 3730;
+// Shiruco looks up the path ahead until this frame, then turns round to Erize.
+constexpr int32_t SHIRUCO_TURNS = 800;
 
-// Four step pictures per row, each shown for 8 pixels or frames of a 32 cycle.
-int32_t Step(int32_t row, int32_t counter) { return row + WalkStep(counter); }
+// A straight walk at one pixel a frame. A walker anywhere on it but at its end takes a step
+// towards the end and is drawn facing its way, stepping with the distance walked or, where it
+// does not step, gliding with the facing's first picture.
+struct WalkLeg {
+  int32_t fromX, fromY, toX, toY;
+  int32_t facing;
+  bool steps;
+};
 
-void DrawShiruco(int32_t frame) {
-  DrawGraph(prologueShirucoX, prologueShirucoY, sirucoPic[frame], TRUE);
+struct Walker {
+  int32_t* x;
+  int32_t* y;
+  const int* sheet;
+};
+
+const Walker shiruco = {&prologueShirucoX, &prologueShirucoY, sirucoPic};
+const Walker erize = {&prologueErizeX, &prologueErizeY, erize1Pic};
+
+// Up the path, right along row 7 and up to the top of the clearing.
+const WalkLeg shirucoWayIn[] = {
+    {32, 480, 32, 224, FACING_UP, true},
+    {32, 224, 288, 224, FACING_RIGHT, true},
+    {288, 224, 288, 64, FACING_UP, true},
+};
+// Behind Shiruco on the same path, to the middle of the clearing.
+const WalkLeg erizeWayIn[] = {
+    {64, 480, 64, 224, FACING_UP, true},
+    {64, 224, 320, 224, FACING_RIGHT, true},
+    {320, 224, 320, 192, FACING_UP, true},
+};
+// Back down the path and off the bottom of the screen.
+const WalkLeg erizeWayOut[] = {
+    {320, 192, 320, 224, FACING_DOWN, true},
+    {320, 224, 32, 224, FACING_LEFT, true},
+    {32, 224, 32, 640, FACING_DOWN, true},
+};
+// Up the path at the top; once past the screen's edge she glides on without stepping.
+const WalkLeg shirucoWayOut[] = {
+    {288, 64, 288, 0, FACING_UP, true},
+    {288, 0, 288, -64, FACING_UP, false},
+};
+
+bool OnLeg(int32_t position, int32_t from, int32_t to) {
+  return from < to ? position >= from && position < to : position <= from && position > to;
 }
 
-void DrawErize(int32_t frame) { DrawGraph(prologueErizeX, prologueErizeY, erize1Pic[frame], TRUE); }
+// Each leg is tried with the position the legs before it left, so that a walker finishing one
+// leg takes the first step of the next in the same frame, and is drawn for both.
+void Walk(const Walker& walker, std::span<const WalkLeg> legs) {
+  for (const WalkLeg& leg : legs) {
+    bool vertical = leg.fromX == leg.toX;
+    int32_t& along = vertical ? *walker.y : *walker.x;
+    int32_t across = vertical ? *walker.x : *walker.y;
+    int32_t lane = vertical ? leg.fromX : leg.fromY;
+    int32_t from = vertical ? leg.fromY : leg.fromX;
+    int32_t to = vertical ? leg.toY : leg.toX;
+    if (across != lane || !OnLeg(along, from, to)) continue;
+    along += from < to ? 1 : -1;
+    int32_t step = leg.steps ? WalkStep(along) : 0;
+    DrawGraph(*walker.x, *walker.y, walker.sheet[4 * leg.facing + step], TRUE);
+  }
+}
 
-// Up the path, right along row 7 and up to the top of the clearing, where she looks up the path
-// ahead until frame 800 and then turns round to Erize.
+bool At(const Walker& walker, int32_t x, int32_t y) { return *walker.x == x && *walker.y == y; }
+
+void Stand(const Walker& walker, int32_t facing, int32_t step) {
+  DrawGraph(*walker.x, *walker.y, walker.sheet[4 * facing + step], TRUE);
+}
+
+// At the top of the clearing Shiruco looks up the path ahead, stepping in place, until she turns
+// round to Erize.
 void WalkShirucoIn() {
-  if (prologueShirucoX == 32 && prologueShirucoY > 224) {
-    prologueShirucoY -= 1;
-    DrawShiruco(Step(UP, prologueShirucoY));
-  }
-  if (prologueShirucoY == 224 && prologueShirucoX < 288) {
-    prologueShirucoX += 1;
-    DrawShiruco(Step(RIGHT, prologueShirucoX));
-  }
-  if (prologueShirucoX == 288 && prologueShirucoY > 64) {
-    prologueShirucoY -= 1;
-    DrawShiruco(Step(UP, prologueShirucoY));
-  }
-  if (prologueShirucoX == 288 && prologueShirucoY == 64) {
-    DrawShiruco(prologueFrame < 800 ? Step(UP, prologueFrame) : DOWN);
+  Walk(shiruco, shirucoWayIn);
+  if (!At(shiruco, 288, 64)) return;
+  if (prologueFrame < SHIRUCO_TURNS) {
+    Stand(shiruco, FACING_UP, WalkStep(prologueFrame));
+  } else {
+    Stand(shiruco, FACING_DOWN, 0);
   }
 }
 
-// Behind Shiruco on the same path, to the middle of the clearing, stepping in place there.
+// In the middle of the clearing Erize steps in place, facing Shiruco.
 void WalkErizeIn() {
-  if (prologueErizeX == 64 && prologueErizeY > 224) {
-    prologueErizeY -= 1;
-    DrawErize(Step(UP, prologueErizeY));
-  }
-  if (prologueErizeY == 224 && prologueErizeX < 320) {
-    prologueErizeX += 1;
-    DrawErize(Step(RIGHT, prologueErizeX));
-  }
-  if (prologueErizeX == 320) {
-    if (prologueErizeY >= 193) {
-      prologueErizeY -= 1;
-      DrawErize(Step(UP, prologueErizeY));
-    }
-    if (prologueErizeY == 192) DrawErize(Step(UP, prologueFrame));
-  }
+  Walk(erize, erizeWayIn);
+  if (At(erize, 320, 192)) Stand(erize, FACING_UP, WalkStep(prologueFrame));
 }
 
 // Erize's surprise as she reaches the clearing, and Shiruco's as she turns round.
@@ -120,53 +160,14 @@ void DrawMarks() {
   }
 }
 
-void RunFrameTriggers() {
-  if (prologueFrame == 980) prologueState = 1;
-  if (prologueFrame == 1020) prologueState = 4;
-}
-
-void EnterState(int32_t state) {
-  prologueState = state;
-  prologueStateStart = prologueFrame;
-}
-
-// Back down the path and off the bottom of the screen.
 void WalkErizeOut() {
-  if (prologueErizeX == 320 && prologueErizeY < 224) {
-    prologueErizeY += 1;
-    DrawErize(Step(DOWN, prologueErizeY));
-  }
-  if (prologueErizeY == 224 && prologueErizeX > 32) {
-    prologueErizeX -= 1;
-    DrawErize(Step(LEFT, prologueErizeX));
-  }
-  if (prologueErizeX == 32 && prologueErizeY <= 639) {
-    prologueErizeY += 1;
-    DrawErize(Step(DOWN, prologueErizeY));
-  }
-  if (prologueErizeX == 32 && prologueErizeY == 640) EnterState(305);
+  Walk(erize, erizeWayOut);
+  if (At(erize, 32, 640)) EnterState(prologueClock, ERIZE_GONE_STATE);
 }
 
-// Up the path at the top; once past the screen's edge she glides on without stepping.
 void WalkShirucoOut() {
-  if (prologueShirucoY > 0) {
-    prologueShirucoY -= 1;
-    DrawShiruco(Step(UP, prologueShirucoY));
-  }
-  if (prologueShirucoY <= 0 && prologueShirucoY >= -63) {
-    prologueShirucoY -= 1;
-    DrawShiruco(UP);
-  }
-  if (prologueShirucoY == -64) EnterState(SYNOPSIS_STATE);
-}
-
-void HandOverToField() {
-  StopSoundMem(vmProroBgmSound);
-  ChangeVolumeSoundMem(255, vmProroBgmSound);
-  StopSoundMem(vmProroBgmSound);
-  currentScene = SCENE_FIELD;
-  ResetFieldForNewGame();
-  gameOverFrame = 0;
+  Walk(shiruco, shirucoWayOut);
+  if (At(shiruco, 288, -64)) EnterState(prologueClock, SYNOPSIS_STATE);
 }
 
 // The synopsis rises 2 pixels every 5 frames; nothing hurries it.
@@ -175,18 +176,10 @@ void ShowSynopsis(int32_t t) {
   if (t >= SYNOPSIS_FADE_START && t < SYNOPSIS_FADE_END) {
     ChangeVolumeSoundMem((SYNOPSIS_FADE_END - t) * 255 / 100, vmProroBgmSound);
   }
-  if (t == SYNOPSIS_END) HandOverToField();
-}
-
-void RunTalkLine(int input, int32_t t) {
-  const TalkLine* line = FindTalkLine(prologueScript, prologueState);
-  if (line == nullptr) return;
-  DrawTalkLine(forestTalk, *line, t);
-  if (LineAdvances(*line, input, t)) EnterState(line->next);
+  if (t == SYNOPSIS_END) HandOverPrologueToField();
 }
 
 void RunState(int input) {
-  int32_t t = prologueFrame - prologueStateStart;
   switch (prologueState) {
     case 1:
       DrawGraph(forestTalk.left.x, forestTalk.left.y, shirucokaiwaPic[0], TRUE);
@@ -198,22 +191,14 @@ void RunState(int input) {
       WalkShirucoOut();
       break;
     case SYNOPSIS_STATE:
-      ShowSynopsis(t);
+      ShowSynopsis(StateTime(prologueClock));
       break;
     default:
-      RunTalkLine(input, t);
+      RunTalkLine(prologueClock, forestTalk, prologueScript, input);
   }
 }
 
-const StateValue prologueValues[] = {
-    {"prologueState", &prologueState, 1},       {"prologueStateStart", &prologueStateStart, 1},
-    {"prologueShirucoX", &prologueShirucoX, 1}, {"prologueShirucoY", &prologueShirucoY, 1},
-    {"prologueErizeX", &prologueErizeX, 1},     {"prologueErizeY", &prologueErizeY, 1},
-};
-
 }  // namespace
-
-const StateTable prologueStateValues = prologueValues;
 
 // The ground on every cell, then the trees.
 void DrawPrologueForest() {
@@ -229,15 +214,27 @@ void UpdatePrologueScene() {
   if (prologueState < SHIRUCO_LEAVES_STATE) WalkShirucoIn();
   if (prologueState < ERIZE_LEAVES_STATE) WalkErizeIn();
   DrawMarks();
-  RunFrameTriggers();
+  RunFrameTriggers(prologueClock, frameTriggers);
   RunState(GetJoypadInputState(DX_INPUT_KEY_PAD1));
 }
 
 void ResetPrologue() {
   prologueFrame = 0;
-  prologueShirucoX = 32;
-  prologueShirucoY = 480;
-  prologueErizeX = 64;
-  prologueErizeY = 480;
+  prologueShirucoX = shirucoWayIn[0].fromX;
+  prologueShirucoY = shirucoWayIn[0].fromY;
+  prologueErizeX = erizeWayIn[0].fromX;
+  prologueErizeY = erizeWayIn[0].fromY;
   prologueState = 0;
 }
+
+namespace {
+
+const StateValue prologueValues[] = {
+    Value("prologueState", prologueState),       Value("prologueStateStart", prologueStateStart),
+    Value("prologueShirucoX", prologueShirucoX), Value("prologueShirucoY", prologueShirucoY),
+    Value("prologueErizeX", prologueErizeX),     Value("prologueErizeY", prologueErizeY),
+};
+
+}  // namespace
+
+const StateTable prologueStateValues = prologueValues;

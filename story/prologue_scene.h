@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "state/state_values.h"
 
 extern int32_t prologueState;
 // The frame the current state began on; t is prologueFrame minus this.
@@ -17,3 +18,5 @@ void DrawPrologueForest();
 void UpdatePrologueScene();
 // Puts the prologue at its first frame.
 void ResetPrologue();
+
+extern const StateTable prologueStateValues;

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "state/progress.h"
+#include "state/save_file.h"
 #include "tests/kit_fixture.h"
 #include "tests/scene_fixture.h"
-#include "title/save_file.h"
 
 namespace {
 

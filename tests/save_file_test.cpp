@@ -6,8 +6,8 @@
 
 #include "field/field_reset.h"
 #include "state/progress.h"
+#include "state/save_file.h"
 #include "tests/scene_fixture.h"
-#include "title/save_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "state/progress.h"
+#include "state/save_file.h"
 #include "tests/scene_fixture.h"
-#include "title/save_file.h"
 #include "title/title_scene.h"
 
 namespace {

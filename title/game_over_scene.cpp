@@ -1,9 +1,9 @@
 #include "title/game_over_scene.h"
 
 #include "platform/kit.h"
+#include "shell/handovers.h"
 #include "shell/input_latches.h"
-#include "shell/scenes.h"
-#include "shell/timeline.h"
+#include "shell/timed_frames.h"
 #include "state/asset_handles.h"
 #include "title/title_scene.h"
 
@@ -56,12 +56,6 @@ void ChooseCrleoFrame(int t) {
   SelectTimedFrame(crleoOpeningFrames, t, gameOverCrleoFrame);
   if (t >= 358 && t <= 557) gameOverCrleoFrame = CrleoBlockFrame((t - 358) % 20);
   SelectTimedFrame(crleoClosingFrames, t, gameOverCrleoFrame);
-}
-
-void LeaveForTitle() {
-  currentScene = SCENE_TITLE;
-  RestartTitle();
-  StopSoundMem(vmGameoverBgmSound);
 }
 
 void DrawSky(int t) {
@@ -137,16 +131,10 @@ void DrawBalloons(int t) {
 }  // namespace
 
 void UpdateGameOverScene() {
-  int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);
-  if ((input & PAD_INPUT_10) == 0) {
-    confirmLatch = 0;
-  } else if (confirmLatch == 0) {
-    confirmLatch = 1;
-    LeaveForTitle();
-  }
+  if (ConfirmPressed(GetJoypadInputState(DX_INPUT_KEY_PAD1))) HandOverGameOverToTitle();
   if (gameOverFrame > LAST_FRAME) {
     gameOverFrame = 0;
-    LeaveForTitle();
+    HandOverGameOverToTitle();
   }
   gameOverFrame += 1;
   gameOverTime = gameOverFrame / 5;
@@ -161,3 +149,22 @@ void UpdateGameOverScene() {
   DrawSpinningStar(t);
   DrawBalloons(t);
 }
+
+void EnterGameOver() {
+  gameOverFrame = 0;
+  titleFrame = 0;
+  PlaySoundMem(vmGameoverBgmSound, DX_PLAYTYPE_BACK, TRUE);
+}
+
+void ClearGameOverFrame() { gameOverFrame = 0; }
+
+namespace {
+
+const StateValue gameOverValues[] = {
+    Value("gameOverFrame", gameOverFrame),
+    Value("gameOverTime", gameOverTime),
+};
+
+}  // namespace
+
+const StateTable gameOverStateValues = gameOverValues;

@@ -1,16 +1,12 @@
 #include "title/title_scene.h"
 
-#include "field/field_reset.h"
 #include "platform/kit.h"
+#include "shell/handovers.h"
 #include "shell/input_latches.h"
-#include "shell/scenes.h"
-#include "shell/timeline.h"
+#include "shell/timed_frames.h"
 #include "state/asset_handles.h"
 #include "state/progress.h"
-#include "story/bonus_scene.h"
-#include "story/music_box_scene.h"
-#include "story/prologue_scene.h"
-#include "title/save_file.h"
+#include "state/save_file.h"
 
 int32_t titleMusicStarted;
 int32_t titleFrame;
@@ -167,28 +163,19 @@ void DrawBursts(int t) {
 void ChooseMenuItem(const MenuLayout& layout) {
   switch (layout.items[menuCursor]) {
     case NEW_GAME:
-      currentScene = SCENE_PROLOGUE;
-      ResetPrologue();
-      StopSoundMem(vmTitleBgmSound);
-      PlaySoundMem(vmProroBgmSound, layout.prologueMusicPlayType, TRUE);
+      HandOverTitleToPrologue(layout.prologueMusicPlayType);
       break;
     case LOAD:
       LoadGame();
       break;
     case CONTINUE:
-      currentScene = SCENE_FIELD;
-      ResetFieldForContinue();
-      StopSoundMem(vmTitleBgmSound);
+      HandOverTitleToField();
       break;
     case MUSIC_BOX:
-      currentScene = SCENE_MUSIC_BOX;
-      ResetMusicBox();
-      StopSoundMem(vmTitleBgmSound);
+      HandOverTitleToMusicBox();
       break;
     case BONUS:
-      currentScene = SCENE_BONUS;
-      StartBonusScene();
-      StopSoundMem(vmTitleBgmSound);
+      HandOverTitleToBonus();
       break;
   }
 }
@@ -201,11 +188,7 @@ void RunMenuLayout(const MenuLayout& layout, int input) {
     menuCursor = (menuCursor + layout.upStep) % layout.itemCount;
   }
   DrawGraph(194, 250, layout.picture[menuCursor], TRUE);
-  if ((input & PAD_INPUT_10) == 0) {
-    confirmLatch = 0;
-  } else if (TakeConfirm()) {
-    ChooseMenuItem(layout);
-  }
+  if (ConfirmPressed(input)) ChooseMenuItem(layout);
 }
 
 // A load in the two-item layout can start a game, and then the longer layout runs in the same
@@ -247,7 +230,7 @@ void UpdateTitleScene() {
     return;
   }
   if ((input & OUTFIT_COMBINATION) == OUTFIT_COMBINATION) {
-    for (int item : {9, 10, 11, 19})
+    for (int item : {OUTFIT_B, OUTFIT_G, OUTFIT_R, OUTFIT_D})
       fieldItemTaken[item] = 1;
   }
   titleFrame += 1;
@@ -265,3 +248,19 @@ void RestartTitle() {
   titleTime = 0;
   titleFrame = 0;
 }
+
+namespace {
+
+const StateValue titleValues[] = {
+    Value("titleMusicStarted", titleMusicStarted),
+    Value("titleFrame", titleFrame),
+    Value("titleTime", titleTime),
+    Value("menuCursor", menuCursor),
+    Value("titlePortraitFrame", titlePortraitFrame),
+    Value("titleLogoFrame", titleLogoFrame),
+    Value("titleHanabiraFrame", titleHanabiraFrame),
+};
+
+}  // namespace
+
+const StateTable titleStateValues = titleValues;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include "state/state_values.h"
 
 extern int32_t titleMusicStarted;  // 0: the next title frame starts the music and a new cycle
 extern int32_t titleFrame;         // frames since the cycle began, 0..3599
@@ -15,3 +16,5 @@ extern int32_t titleHanabiraFrame;
 void UpdateTitleScene();
 // What every way back to the title does: the next title frame starts the music and the cycle.
 void RestartTitle();
+
+extern const StateTable titleStateValues;

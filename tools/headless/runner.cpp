@@ -11,7 +11,7 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "shell/game_main.h"
-#include "shell/state_values.h"
+#include "tools/headless/state_dump.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ int RunHeadless(const RunnerOptions& options) {
       fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
       return 2;
     }
-    WriteStateValues(state);
+    WriteStateDump(state);
     CloseOutput(state);
   }
   if (!headless::ScreenshotsWritten()) {

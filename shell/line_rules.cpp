@@ -1,4 +1,4 @@
-#include "conversation/line_rules.h"
+#include "shell/line_rules.h"
 
 #include "platform/kit.h"
 #include "shell/input_latches.h"

@@ -1,4 +1,4 @@
-#include "field/outfit.h"
+#include "state/outfit.h"
 
 #include "state/asset_handles.h"
 #include "state/progress.h"
@@ -6,17 +6,8 @@
 int32_t outfitSheet;
 int32_t outfitPose;
 
-namespace {
-
-struct Outfit {
-  int b, d, g, r;
-  const int* frames;
-  int sheet;
-  int pose;
-};
-
 // B D G R, sheet, `outfitSheet`, `outfitPose`
-const Outfit outfits[] = {
+const Outfit outfits[OUTFIT_COUNT] = {
     {0, 0, 0, 0, erize1Pic, 0, 0},     {1, 1, 1, 1, erize2bgdrPic, 1, 1},
     {1, 1, 1, 0, erize3bgdPic, 2, 2},  {1, 0, 1, 1, erize4bgrPic, 3, 5},
     {1, 0, 1, 0, erize5bgPic, 4, 6},   {1, 1, 0, 1, erize6bdrPic, 5, 3},
@@ -27,10 +18,9 @@ const Outfit outfits[] = {
     {0, 1, 0, 0, erize15dPic, 14, 4},  {0, 0, 0, 1, erize16rPic, 15, 7},
 };
 
-}  // namespace
-
 void ChooseOutfit() {
-  int b = fieldItemTaken[9], g = fieldItemTaken[10], r = fieldItemTaken[11], d = fieldItemTaken[19];
+  int32_t b = fieldItemTaken[OUTFIT_B], d = fieldItemTaken[OUTFIT_D];
+  int32_t g = fieldItemTaken[OUTFIT_G], r = fieldItemTaken[OUTFIT_R];
   for (const Outfit& outfit : outfits) {
     if (outfit.b == b && outfit.d == d && outfit.g == g && outfit.r == r) {
       outfitSheet = outfit.sheet;

@@ -1,4 +1,4 @@
-#include "title/save_file.h"
+#include "state/save_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,26 +7,20 @@
 
 int32_t saveBuffer[SAVE_RECORD_SLOTS];
 
-namespace {
-
-constexpr const char* SAVE_FILE = "eeefff.vm";
-// The new record is written here first and renamed over the save file only once it is whole,
-// so a crash or a full disk mid-write never costs the previous save.
-constexpr const char* SAVE_FILE_DRAFT = "eeefff.vm.tmp";
-constexpr int PROGRESS_SLOTS = 40;
-
-// Each slot is stored as (value + offset) * multiplier.
-struct SlotCode {
-  int32_t multiplier;
-  int32_t offset;
-};
-const SlotCode slotCodes[PROGRESS_SLOTS] = {
+const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS] = {
     {39, 5819}, {39, 8611}, {63, 9715}, {62, 9734}, {18, 348},  {47, 3441}, {43, 9719}, {17, 833},
     {4, 940},   {16, 3453}, {47, 8458}, {7, 4466},  {82, 1124}, {19, 196},  {73, 9580}, {95, 6831},
     {12, 5589}, {17, 3757}, {18, 256},  {95, 3138}, {56, 3435}, {71, 1892}, {87, 8338}, {5, 1028},
     {53, 4652}, {46, 4256}, {74, 9712}, {23, 81},   {15, 161},  {66, 1092}, {43, 1425}, {54, 1335},
     {57, 3240}, {20, 8828}, {58, 723},  {35, 7554}, {55, 9645}, {33, 6759}, {92, 6336}, {69, 9265},
 };
+
+namespace {
+
+constexpr const char* SAVE_FILE = "eeefff.vm";
+// The new record is written here first and renamed over the save file only once it is whole,
+// so a crash or a full disk mid-write never costs the previous save.
+constexpr const char* SAVE_FILE_DRAFT = "eeefff.vm.tmp";
 
 // The progress value kept in each slot: the items, then the hearts taken and shown in turn.
 int32_t* ProgressSlot(int slot) {
@@ -41,13 +35,13 @@ int32_t* ProgressSlot(int slot) {
 }
 
 int32_t Decode(const int32_t* record, int slot) {
-  return record[slot] / slotCodes[slot].multiplier - slotCodes[slot].offset;
+  return record[slot] / saveSlotCodes[slot].multiplier - saveSlotCodes[slot].offset;
 }
 
 // Only whole records of flags are taken: a short or damaged file could otherwise leave the title
 // without a menu layout to show.
-bool IsSoundRecord(const int32_t* record) {
-  for (int slot = 0; slot < PROGRESS_SLOTS; ++slot) {
+bool HoldsOnlyFlags(const int32_t* record) {
+  for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot) {
     int32_t value = Decode(record, slot);
     if (value != 0 && value != 1) return false;
   }
@@ -76,8 +70,9 @@ void FromLittleEndian(const uint8_t* bytes, int32_t* record) {
 
 void SaveGame() {
   int32_t record[SAVE_RECORD_SLOTS] = {};
-  for (int slot = 0; slot < PROGRESS_SLOTS; ++slot) {
-    record[slot] = (*ProgressSlot(slot) + slotCodes[slot].offset) * slotCodes[slot].multiplier;
+  for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot) {
+    record[slot] =
+        (*ProgressSlot(slot) + saveSlotCodes[slot].offset) * saveSlotCodes[slot].multiplier;
   }
   memcpy(saveBuffer, record, sizeof record);
 
@@ -99,8 +94,8 @@ void LoadGame() {
   if (read != sizeof bytes) return;
   int32_t record[SAVE_RECORD_SLOTS];
   FromLittleEndian(bytes, record);
-  if (!IsSoundRecord(record)) return;
+  if (!HoldsOnlyFlags(record)) return;
   memcpy(saveBuffer, record, sizeof record);
-  for (int slot = 0; slot < PROGRESS_SLOTS; ++slot)
+  for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot)
     *ProgressSlot(slot) = Decode(saveBuffer, slot);
 }

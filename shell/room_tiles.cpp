@@ -1,6 +1,5 @@
-#include "conversation/room_tiles.h"
+#include "shell/room_tiles.h"
 
-#include "field/field_map.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 

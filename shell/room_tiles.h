@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-constexpr int32_t ROOM_ROWS = 15;
-constexpr int32_t ROOM_COLUMNS = 20;
+#include "shell/screen.h"
+
+constexpr int32_t ROOM_ROWS = SCREEN_HEIGHT / TILE_SIZE;
+constexpr int32_t ROOM_COLUMNS = SCREEN_WIDTH / TILE_SIZE;
 
 // Every cell whose code is above 0, with transparency, row by row.
 void DrawRoomTiles(const int32_t map[ROOM_ROWS][ROOM_COLUMNS]);

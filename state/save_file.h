@@ -4,15 +4,17 @@
 #include <cstdint>
 
 constexpr int SAVE_RECORD_SLOTS = 50;
+// Slots 0..39 hold the progress values; the rest are written as 0 and never read.
+constexpr int SAVE_PROGRESS_SLOTS = 40;
 extern int32_t saveBuffer[SAVE_RECORD_SLOTS];
 
-struct SavePoint {
-  int x, y;
+// Each progress slot is stored as (value + offset) * multiplier. Every save file already written
+// depends on these pairs: they can never change.
+struct SlotCode {
+  int32_t multiplier;
+  int32_t offset;
 };
-constexpr int SAVE_POINT_COUNT = 6;
-// Erize's field positions on which the field saves.
-constexpr SavePoint SAVE_POINTS[SAVE_POINT_COUNT] = {{96, 288},   {640, 544},   {192, 576},
-                                                     {448, 1120}, {1824, 1344}, {1600, 576}};
+extern const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS];
 
 // Writes the progress values to the save file; a save that cannot be written is skipped.
 void SaveGame();
