@@ -1,6 +1,7 @@
 #include "shell/game_main.h"
 
 #include "platform/kit.h"
+#include "shell/handovers.h"
 #include "shell/load_assets.h"
 #include "shell/scenes.h"
 #include "shell/screen.h"
@@ -19,6 +20,7 @@ int StartUp() {
     return -1;
   }
   SetDrawScreen(DX_SCREEN_BACK);
+  EnterFirstScene();
   return 0;
 }
 

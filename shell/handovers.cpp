@@ -4,6 +4,7 @@
 #include "conversation/conversation_scene.h"
 #include "field/field_reset.h"
 #include "platform/kit.h"
+#include "shell/input_latches.h"
 #include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "state/progress.h"
@@ -23,6 +24,14 @@ const int* const musicTracks[] = {
 };
 
 }  // namespace
+
+void EnterFirstScene() {
+  currentScene = SCENE_TITLE;
+  StartTitleScreen();
+  ClearGameOverFrame();
+  ClearProgress();
+  ReleaseAllLatches();
+}
 
 // The prologue music loops only from the four-item menu; the shorter menus play it once.
 void HandOverTitleToPrologue(int prologueMusicPlayType) {

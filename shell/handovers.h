@@ -5,6 +5,9 @@
 // own entry function, called from here.
 #pragma once
 
+// The program's start: the title from its first frame, nothing owned, no button held.
+void EnterFirstScene();
+
 void HandOverTitleToPrologue(int prologueMusicPlayType);
 void HandOverTitleToField();
 void HandOverTitleToMusicBox();

@@ -8,6 +8,14 @@ int32_t confirmLatch;
 int32_t downLatch;
 int32_t upLatch;
 
+void ReleaseAllLatches() {
+  pad1Latch = 0;
+  pad2Latch = 0;
+  confirmLatch = 0;
+  downLatch = 0;
+  upLatch = 0;
+}
+
 int RisingEdge(int input, int bit, int32_t& latch) {
   if ((input & bit) == 0) {
     latch = 0;

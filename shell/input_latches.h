@@ -10,6 +10,8 @@ extern int32_t confirmLatch;
 extern int32_t downLatch;
 extern int32_t upLatch;
 
+// As if every button had just been released: the next press of each acts.
+void ReleaseAllLatches();
 // 1 on the first frame `bit` is down in `input`, else 0; `latch` remembers the press.
 int RisingEdge(int input, int bit, int32_t& latch);
 // RisingEdge of PAD_INPUT_1 on `pad1Latch`.

@@ -12,6 +12,21 @@ int32_t endingMusicUnlocked;
 int32_t battleMusicUnlocked;
 int32_t officeMusicUnlocked;
 
+void ClearProgress() {
+  for (int32_t& taken : fieldItemTaken)
+    taken = 0;
+  for (int k = 0; k < HEART_CONTAINER_COUNT; ++k) {
+    heartTaken[k] = 0;
+    heartIconShown[k] = 0;
+  }
+  gameStarted = 0;
+  bonusUnlocked = 0;
+  bonusMusicUnlocked = 0;
+  endingMusicUnlocked = 0;
+  battleMusicUnlocked = 0;
+  officeMusicUnlocked = 0;
+}
+
 namespace {
 
 const StateValue progressValues[] = {

@@ -36,5 +36,8 @@ extern int32_t endingMusicUnlocked;
 extern int32_t battleMusicUnlocked;
 extern int32_t officeMusicUnlocked;
 
+// A player with no save: nothing taken, started or unlocked.
+void ClearProgress();
+
 // The forty values by name, for the state dump.
 extern const StateTable progressStateValues;

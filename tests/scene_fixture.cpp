@@ -6,29 +6,6 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "shell/game_main.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
-#include "state/progress.h"
-#include "title/game_over_scene.h"
-#include "title/title_scene.h"
-
-namespace {
-
-void ClearSharedState() {
-  currentScene = SCENE_TITLE;
-  prologueFrame = conversationFrame = 0;
-  pad1Latch = pad2Latch = confirmLatch = downLatch = upLatch = 0;
-  std::fill(std::begin(fieldItemTaken), std::end(fieldItemTaken), 0);
-  std::fill(std::begin(heartTaken), std::end(heartTaken), 0);
-  std::fill(std::begin(heartIconShown), std::end(heartIconShown), 0);
-  gameStarted = bonusUnlocked = bonusMusicUnlocked = endingMusicUnlocked = 0;
-  battleMusicUnlocked = officeMusicUnlocked = 0;
-  RestartTitle();
-  menuCursor = 0;
-  gameOverFrame = gameOverTime = 0;
-}
-
-}  // namespace
 
 void SceneTest::SetUp() {
   previousDirectory_ = std::filesystem::current_path();
@@ -36,7 +13,6 @@ void SceneTest::SetUp() {
   headless::Reset();
   kit::SetPictureDecoding(false);
   ASSERT_EQ(StartUp(), 0);
-  ClearSharedState();
 }
 
 void SceneTest::TearDown() { std::filesystem::current_path(previousDirectory_); }

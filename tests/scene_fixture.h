@@ -1,6 +1,6 @@
 // A started headless game for scene tests: the generated archives loaded (pictures checked, not
-// decoded), every scene's state as at program start, the working directory a fresh folder so
-// that the save file never touches the real one.
+// decoded), the game as start-up leaves it (the title about to open, nothing owned, no button
+// held), the working directory a fresh folder so that the save file never touches the real one.
 #pragma once
 
 #include <gtest/gtest.h>

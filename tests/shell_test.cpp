@@ -12,6 +12,7 @@
 #include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "tests/kit_fixture.h"
+#include "title/title_scene.h"
 
 namespace {
 
@@ -109,11 +110,9 @@ TEST(ShellStartUp, TileImagesShareTheirPicturesAsTabled) {
 
 TEST(ShellFrameLoop, EscapeEndsTheLoopBeforeThatFrameIsDrawn) {
   PrepareKit();
-  currentScene = SCENE_PROLOGUE;
-  prologueFrame = 0;
   headless::SetInputScript({{3, 0, true}});
   EXPECT_EQ(GameMain(), 0);
-  EXPECT_EQ(prologueFrame, 2);
+  EXPECT_EQ(titleFrame, 1) << "the music started on frame 1, the cycle's first frame was frame 2";
   EXPECT_EQ(kit::CurrentFrame(), 3) << "two frames shown";
 }
 

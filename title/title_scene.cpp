@@ -249,6 +249,14 @@ void RestartTitle() {
   titleFrame = 0;
 }
 
+void StartTitleScreen() {
+  RestartTitle();
+  menuCursor = 0;
+  titlePortraitFrame = 0;
+  titleLogoFrame = 0;
+  titleHanabiraFrame = 0;
+}
+
 namespace {
 
 const StateValue titleValues[] = {

@@ -16,5 +16,7 @@ extern int32_t titleHanabiraFrame;
 void UpdateTitleScene();
 // What every way back to the title does: the next title frame starts the music and the cycle.
 void RestartTitle();
+// The title as the program opens it: restarted, the cursor on the first item.
+void StartTitleScreen();
 
 extern const StateTable titleStateValues;
