@@ -5,6 +5,7 @@
 
 #include "platform/kit.h"
 #include "tools/headless/runner.h"
+#include "tools/headless/state_dump.h"
 
 namespace {
 
@@ -82,6 +83,38 @@ TEST(RunnerInputScript, MalformedLinesAreNamedByNumber) {
     EXPECT_FALSE(ParseInputScript(text, error)) << text;
     EXPECT_NE(error.find(named), std::string::npos) << text << " gave: " << error;
   }
+}
+
+struct Shot {
+  int32_t active;
+  float speed;
+  int32_t x;
+};
+int32_t dumpedLife = -3;
+uint32_t dumpedScene = 8;
+int32_t dumpedLatches[3] = {1, 0, 1};
+Shot dumpedShots[2] = {{1, 2.5f, 120}, {0, -0.25f, -64}};
+double dumpedAngle = 0.1;
+
+TEST(RunnerStateDump, NamesValuesArraysRecordFieldsAndDecimals) {
+  const StateValue table[] = {
+      Value("life", dumpedLife),
+      Value("currentScene", dumpedScene),
+      Values("latch", dumpedLatches),
+      RecordField("shots", dumpedShots, &Shot::x, ".x"),
+      RecordField("shots", dumpedShots, &Shot::speed, ".speed"),
+      Value("angle", dumpedAngle),
+  };
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&text, &size);
+  WriteStateTable(out, table);
+  fclose(out);
+  EXPECT_EQ(std::string(text, size),
+            "life -3\ncurrentScene 8\nlatch[0] 1\nlatch[1] 0\nlatch[2] 1\n"
+            "shots[0].x 120\nshots[1].x -64\nshots[0].speed 2.500000\nshots[1].speed -0.250000\n"
+            "angle 0.100000\n");
+  free(text);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST(SourceRules, GameFoldersKeepToTheirLayers) {
     ++gameIncludes;
     std::string where =
         include.file + ":" + std::to_string(include.line) + " includes " + include.path;
-    if (to == "platform") EXPECT_EQ(include.path, "platform/kit.h") << where;
+    if (to == "platform") {
+      EXPECT_EQ(include.path, "platform/kit.h") << where;
+    }
     if (sceneFolders.count(from) && sceneFolders.count(to)) {
       EXPECT_EQ(to, from) << where << ": a scene reaches into another scene";
     }
