@@ -32,10 +32,6 @@ const Strip strips[] = {
     {5, -773, 10, 100, 140},  {4, -973, 10, 120, 160},  {3, -1173, 10, 140, 180},
 };
 
-// Falling petals: x = x0 + vx * t, y = y0 + vy * t, frame 10 * kind + t mod 10.
-struct Petal {
-  int x0, vx, y0, vy, kind;
-};
 const Petal petals[] = {
     {1350, -3, -150, 1, 0}, {1476, -3, 0, 1, 4},    {1528, -3, -180, 1, 2}, {1581, -3, -204, 2, 3},
     {1625, -3, -120, 1, 1}, {1700, -3, -350, 1, 0}, {1377, -3, -120, 1, 5}, {1436, -3, -240, 1, 6},
@@ -221,6 +217,12 @@ void DrawTitleLayers(int t, int input) {
 }
 
 }  // namespace
+
+const std::span<const Petal> titlePetals = petals;
+const std::span<const TimedFrame> titlePortraitFrames = portraitFrames;
+const std::span<const TimedFrame> titleShabonFrames = shabonFrames;
+const std::span<const TimedFrame> titleLogoFrames = logoFrames;
+const std::span<const TimedFrame> titleHanabiraFrames = hanabiraFrames;
 
 void UpdateTitleScene() {
   int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);

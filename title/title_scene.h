@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "shell/timed_frames.h"
 #include "state/state_values.h"
 
 extern int32_t titleMusicStarted;  // 0: the next title frame starts the music and a new cycle
@@ -12,6 +15,17 @@ extern int32_t menuCursor;
 extern int32_t titlePortraitFrame;
 extern int32_t titleLogoFrame;
 extern int32_t titleHanabiraFrame;
+
+// Falling petals: x = x0 + vx * t, y = y0 + vy * t, frame 10 * kind + t mod 10.
+struct Petal {
+  int32_t x0, vx, y0, vy, kind;
+};
+extern const std::span<const Petal> titlePetals;
+// The pictures of the portrait, the bubble flash, the logo and the petal overlay by time.
+extern const std::span<const TimedFrame> titlePortraitFrames;
+extern const std::span<const TimedFrame> titleShabonFrames;
+extern const std::span<const TimedFrame> titleLogoFrames;
+extern const std::span<const TimedFrame> titleHanabiraFrames;
 
 void UpdateTitleScene();
 // What every way back to the title does: the next title frame starts the music and the cycle.

@@ -1,0 +1,217 @@
+// The long tables copied into the game, each held against a digest of the same table written
+// out from the game's design, independently of this code. Each table is rendered here one row a
+// line, its fields in the design's column order, so that a single wrong cell changes the digest;
+// the text is shown when it does, to find the row.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "conversation/pre_battle_script.h"
+#include "field/field_items.h"
+#include "field/field_map.h"
+#include "field/field_reset.h"
+#include "field/field_scene.h"
+#include "field/life_and_hud.h"
+#include "platform/kit_internal.h"
+#include "shell/asset_catalogue.h"
+#include "state/asset_handles.h"
+#include "state/outfit.h"
+#include "state/progress.h"
+#include "state/save_file.h"
+#include "story/prologue_script.h"
+#include "tests/scene_fixture.h"
+#include "title/title_scene.h"
+
+namespace {
+
+using TableDigest = SceneTest;
+
+// FNV-1a, 64 bits.
+uint64_t Digest(const std::string& text) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (unsigned char byte : text) {
+    hash ^= byte;
+    hash *= 0x100000001b3;
+  }
+  return hash;
+}
+
+// A file's name without its folder.
+std::string Plain(const char* path) {
+  std::string name = path;
+  return name.substr(name.find('/') + 1);
+}
+
+std::string SheetOf(const int* handles) {
+  for (const PictureSheet& sheet : pictureSheets) {
+    if (sheet.handles == handles) return Plain(sheet.file);
+  }
+  return "?";
+}
+
+std::string SoundOf(const int* handle) {
+  for (const SoundFile& sound : soundFiles) {
+    if (sound.handle == handle) return Plain(sound.file);
+  }
+  return "?";
+}
+
+// "kagi.png#3" as "kagi.png 3".
+std::string PictureOf(int handle) {
+  std::string name = kit::PictureName(handle);
+  name[name.find('#')] = ' ';
+  return name;
+}
+
+std::string ShownBy(int32_t sightItem) {
+  return sightItem == ALWAYS_SHOWN ? "always" : std::to_string(sightItem);
+}
+
+std::string TimedFramesText(std::span<const TimedFrame> ranges, int first, int last) {
+  std::ostringstream text;
+  int32_t frame = -1;
+  for (int t = first; t <= last; ++t) {
+    SelectTimedFrame(ranges, t, frame);
+    text << t << " " << frame << "\n";
+  }
+  return text.str();
+}
+
+std::string Portrait(int32_t portrait) {
+  if (portrait == BLINKING) return "blink";
+  if (portrait == NO_PORTRAIT) return "none";
+  return std::to_string(portrait);
+}
+
+std::string Bubble(int32_t bubble, int32_t from) {
+  if (bubble == NO_BUBBLE) return "none -";
+  return std::to_string(bubble) + " " + std::to_string(from);
+}
+
+std::string ScriptText(std::span<const TalkLine> script) {
+  std::ostringstream text;
+  for (const TalkLine& line : script) {
+    text << line.state << " " << Portrait(line.leftPortrait) << " "
+         << Bubble(line.leftBubble, line.leftFrom) << " " << Portrait(line.rightPortrait) << " "
+         << Bubble(line.rightBubble, line.rightFrom) << " "
+         << (line.minimum == ANY_PRESS ? "press" : std::to_string(line.minimum)) << " " << line.next
+         << "\n";
+  }
+  return text.str();
+}
+
+std::string ConditionName(int32_t condition) {
+  if (condition == OUTSIDE_HALL) return "outsideHall";
+  if (condition == IN_HALL) return "inHall";
+  return "always";
+}
+
+// The owned flag an icon watches, as its array and entry.
+std::string OwnedFlag(const int32_t* flag) {
+  if (flag >= fieldItemTaken && flag < fieldItemTaken + FIELD_ITEM_COUNT) {
+    return "fieldItemTaken " + std::to_string(flag - fieldItemTaken);
+  }
+  if (flag >= heartIconShown && flag < heartIconShown + HEART_CONTAINER_COUNT) {
+    return "heartIconShown " + std::to_string(flag - heartIconShown);
+  }
+  return "?";
+}
+
+struct Table {
+  const char* name;
+  std::string text;
+  uint64_t digest;
+};
+
+TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
+  // The items, hearts and containers as a reset lays them out.
+  ResetFieldForNewGame();
+  std::ostringstream petals, items, containers, hearts, doors, icons, notices, tiles, outfitRows,
+      savePoints, gauges, fills;
+  for (const Petal& petal : titlePetals) {
+    petals << petal.x0 << " " << petal.vx << " " << petal.y0 << " " << petal.vy << " " << petal.kind
+           << "\n";
+  }
+  for (int i = 0; i < FIELD_ITEM_COUNT; ++i) {
+    const FieldItemStart& start = fieldItemStarts[i];
+    items << i << " " << fieldItems[i].x << " " << fieldItems[i].y << " "
+          << PictureOf(fieldItems[i].picture) << " " << SoundOf(start.cue) << " "
+          << ShownBy(start.shownBy) << " " << start.onlyTakenSeen << "\n";
+  }
+  for (int k = 0; k < HEART_CONTAINER_COUNT; ++k) {
+    containers << k << " " << heartContainers[k].x << " " << heartContainers[k].y << " "
+               << PictureOf(heartContainers[k].picture) << "\n";
+  }
+  for (int i = 0; i < REFILL_HEART_COUNT; ++i) {
+    const RefillHeartStart& start = refillHeartStarts[i];
+    hearts << i << " " << refillHearts[i].x << " " << refillHearts[i].y << " " << start.gain << " "
+           << PictureOf(refillHearts[i].picture) << " " << SoundOf(start.cue) << " "
+           << ShownBy(start.shownBy) << "\n";
+  }
+  for (int door = 0; door < DOOR_COUNT; ++door) {
+    const Door& d = DOORS[door];
+    doors << door + 1 << " " << d.row << " " << d.column << " " << CLOSED_DOOR + door << " "
+          << OPEN_DOOR + door << " " << d.key << " "
+          << (d.secondKey == NO_SECOND_KEY ? "-" : std::to_string(d.secondKey)) << " "
+          << d.triggerRow << " " << d.triggerColumn << "\n";
+  }
+  for (const HudIcon& icon : hudIcons) {
+    icons << OwnedFlag(icon.owned) << " " << SheetOf(icon.sheet) << " " << icon.frame << " "
+          << icon.slot << "\n";
+  }
+  for (int notice = 0; notice < ITEM_NOTICE_COUNT; ++notice)
+    notices << notice << " " << noticeFrames[notice] << "\n";
+  for (int code = 0; code < TILE_CODE_COUNT; ++code)
+    tiles << code << " " << kit::PictureName(tileImage[code]) << "\n";
+  for (const Outfit& outfit : outfits) {
+    outfitRows << outfit.b << " " << outfit.d << " " << outfit.g << " " << outfit.r << " "
+               << SheetOf(outfit.frames) << " " << outfit.sheet << " " << outfit.pose << "\n";
+  }
+  for (const SavePoint& point : SAVE_POINTS)
+    savePoints << point.x << " " << point.y << "\n";
+  for (const GaugeGroup& group : gaugeGroups) {
+    gauges << group.maxLife << " " << group.firstFrame << " " << group.firstFrame + group.maxLife
+           << "\n";
+  }
+  for (const BackgroundFill& fill : backgroundFills) {
+    fills << fill.region.left << " " << fill.region.right << " " << fill.region.top << " "
+          << fill.region.bottom << " " << fill.code << " " << ConditionName(fill.condition) << "\n";
+  }
+
+  const Table tables[] = {
+      {"petals", petals.str(), 0xd9d1228e2898890f},
+      {"title portrait", TimedFramesText(titlePortraitFrames, 0, 720), 0x234199b036f37a4d},
+      {"title logo", TimedFramesText(titleLogoFrames, 0, 720), 0x17b2c29ba262973e},
+      {"title petal overlay", TimedFramesText(titleHanabiraFrames, 0, 720), 0x0c5c65843f3f7678},
+      {"title bubbles", TimedFramesText(titleShabonFrames, 430, 469), 0xd799337b3451aad9},
+      {"field items", items.str(), 0x04eca5ff1a1b783d},
+      {"heart containers", containers.str(), 0xa533876320b3ccc4},
+      {"refill hearts", hearts.str(), 0x1b083a58b67272b9},
+      {"doors", doors.str(), 0x135e50c9c4f591c8},
+      {"item icons", icons.str(), 0x92879cae44b9b5f5},
+      {"notice bars", notices.str(), 0x718be554fd9ba57d},
+      {"tile images", tiles.str(), 0xe84b167a90ea55d1},
+      {"outfits", outfitRows.str(), 0xdf7b6f4ce1a58b06},
+      {"pre-battle script", ScriptText(preBattleScript), 0x8204d2b8b411bc00},
+      {"prologue script", ScriptText(prologueScript), 0x7b17f98c3b3ff1b6},
+      {"save points", savePoints.str(), 0x26cdcb7c9f7da777},
+      {"life gauge groups", gauges.str(), 0x305316f420a38e79},
+      {"background fills", fills.str(), 0x172cf8f7d6fe3911},
+  };
+  for (const Table& table : tables) {
+    EXPECT_EQ(Digest(table.text), table.digest) << table.name << ":\n" << table.text;
+  }
+}
+
+// The save file's slot codes are the game's own choice, fixed by the first file ever written:
+// this digest was taken from that table, and a player's saves depend on every pair.
+TEST(SaveSlotCodes, NeverChange) {
+  std::ostringstream text;
+  for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot) {
+    text << slot << " " << saveSlotCodes[slot].multiplier << " " << saveSlotCodes[slot].offset
+         << "\n";
+  }
+  EXPECT_EQ(Digest(text.str()), 0xcc71131b05b849deull) << text.str();
+}
+
+}  // namespace
