@@ -40,13 +40,12 @@ TEST_F(FieldWalk, AContinuedGameWalksToTheFirstSavePointAndSaves) {
   auto saved = std::filesystem::last_write_time("eeefff.vm");
   int lastFrame = 0;
   std::ofstream(work_.path() / "input.txt") << ContinueAndWalkScript(lastFrame);
-  ASSERT_EQ(RunHeadlessProgram("--frames " + std::to_string(lastFrame) + " --input " +
-                               (work_.path() / "input.txt").string() + " --state " +
-                               (work_.path() / "state.txt").string() + " --workdir " +
-                               work_.path().string()),
-            0);
+  RunnerRun run =
+      RunRunner({"--frames", std::to_string(lastFrame), "--input",
+                 (work_.path() / "input.txt").string(), "--workdir", work_.path().string()});
+  ASSERT_EQ(run.status, 0);
 
-  auto state = ReadStateDump(work_.path() / "state.txt");
+  auto& state = run.state;
   EXPECT_EQ(state["currentScene"], 2);
   EXPECT_EQ(state["continuedRun"], 1);
   EXPECT_EQ(state["playerX"], 96);

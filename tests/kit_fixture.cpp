@@ -1,14 +1,19 @@
 #include "tests/kit_fixture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <spng.h>
 #include <unistd.h>
 
 #include <sys/wait.h>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/headless/headless.h"
@@ -91,18 +96,38 @@ std::vector<std::string> TraceCapture::Calls() {
   return lines;
 }
 
-int RunHeadlessProgram(const std::string& arguments) {
-  std::string command = std::string(VELMORA_DATA_DIR) + "/velmora-headless " + arguments;
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+RunnerRun RunRunner(const std::vector<std::string>& arguments) {
+  TempFolder scratch;
+  std::filesystem::path stateFile = scratch.path() / "state.txt";
+  std::vector<std::string> words = {std::string(VELMORA_DATA_DIR) + "/velmora-headless"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  words.insert(words.end(), {"--state", stateFile.string()});
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
 
-std::map<std::string, int> ReadStateDump(const std::filesystem::path& file) {
-  std::map<std::string, int> values;
-  std::ifstream in(file);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child;
+  int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    ADD_FAILURE() << "cannot start " << argv[0] << ": " << strerror(error);
+    return {-1, {}, {}};
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+  }
+
+  RunnerRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
+  std::ifstream dump(stateFile);
+  run.stateDump.assign(std::istreambuf_iterator<char>(dump), {});
+  std::istringstream lines(run.stateDump);
   std::string name;
   int value;
-  while (in >> name >> value)
-    values[name] = value;
-  return values;
+  while (lines >> name >> value)
+    run.state[name] = value;
+  return run;
 }

@@ -56,9 +56,15 @@ class TraceCapture {
   FILE* out_ = nullptr;
 };
 
-// Runs the velmora-headless program, a fresh process as a replay would be, with these arguments;
-// returns its exit status.
-int RunHeadlessProgram(const std::string& arguments);
+// What a run of the velmora-headless program left: its exit status (-1 when it did not exit by
+// itself) and its state dump, both by name ("playerX", "fieldItemTaken[3]") and as written.
+// Both are empty when the run wrote no dump.
+struct RunnerRun {
+  int status;
+  std::map<std::string, int> state;
+  std::string stateDump;
+};
 
-// The values of a state dump by name ("playerX", "fieldItemTaken[3]").
-std::map<std::string, int> ReadStateDump(const std::filesystem::path& file);
+// Runs velmora-headless in a fresh process, as a replay would be, with these arguments and a
+// state dump of its own. Its error output is dropped: a refusal is judged by its status.
+RunnerRun RunRunner(const std::vector<std::string>& arguments);

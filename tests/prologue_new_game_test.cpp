@@ -24,12 +24,11 @@ std::string NewGameScript() {
 TEST(PrologueNewGame, TheFieldStartsOnFrame9200AndTheHeroineWalksThere) {
   TempFolder work;
   std::ofstream(work.path() / "input.txt") << NewGameScript();
-  ASSERT_EQ(RunHeadlessProgram("--frames 9240 --input " + (work.path() / "input.txt").string() +
-                               " --state " + (work.path() / "state.txt").string() + " --workdir " +
-                               work.path().string()),
-            0);
+  RunnerRun run = RunRunner({"--frames", "9240", "--input", (work.path() / "input.txt").string(),
+                             "--workdir", work.path().string()});
+  ASSERT_EQ(run.status, 0);
 
-  std::map<std::string, int> state = ReadStateDump(work.path() / "state.txt");
+  auto& state = run.state;
   EXPECT_EQ(state["currentScene"], 2);
   EXPECT_EQ(state["gameStarted"], 1);
   // The prologue ran on frames 3 to 9199: the synopsis began on its frame 5467 and handed over

@@ -1,6 +1,7 @@
 // The save file: what a save gives back, and what a damaged or missing file leaves alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -70,6 +71,32 @@ TEST_F(SaveFileTest, EveryValueComesBackFromItsOwnSlot) {
   SetValues(std::vector<int32_t>(40, 1));
   LoadGame();
   EXPECT_EQ(CurrentValues(), mixed);
+}
+
+// What tests/fixtures/eeefff.vm holds, in save-slot order. The file was written once by SaveGame
+// and is never regenerated: it pins the multipliers, offsets, slot order and byte order.
+const int32_t FIXTURE_PROGRESS[40] = {
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0,  // field items
+    0, 0, 1, 1, 0, 0, 1, 0, 0, 0,  // hearts 0 to 4: taken, icon shown
+    1, 0, 1, 0, 1, 0,              // started, bonus, bonus/ending/battle/office music
+};
+
+TEST_F(SaveFileTest, TheCommittedSaveLoadsAndIsWrittenBackByteForByte) {
+  const std::string fixture = VELMORA_SOURCE_DIR "/tests/fixtures/eeefff.vm";
+  std::filesystem::copy_file(fixture, "eeefff.vm");
+  // Every value starts opposite to the file's, so none can pass without being loaded.
+  std::vector<int32_t> expected(std::begin(FIXTURE_PROGRESS), std::end(FIXTURE_PROGRESS));
+  std::vector<int32_t> opposite;
+  for (int32_t value : expected)
+    opposite.push_back(1 - value);
+  SetValues(opposite);
+  LoadGame();
+  std::vector<int32_t> loaded = CurrentValues();
+  for (size_t slot = 0; slot < expected.size(); ++slot)
+    EXPECT_EQ(loaded[slot], expected[slot]) << "slot " << slot;
+
+  SaveGame();
+  EXPECT_EQ(FileBytes("eeefff.vm"), FileBytes(fixture.c_str()));
 }
 
 TEST_F(SaveFileTest, TheUnusedTailIsWrittenAsZeroAndIgnoredOnReading) {

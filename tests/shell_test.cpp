@@ -132,10 +132,11 @@ TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
   TempFolder work;
   std::ofstream(work.path() / "input.txt") << "2 space\n4 -\n10 z+down\n20 x # held\n";
   auto traceOf = [&](const std::string& name) {
-    std::string arguments = "--frames 120 --seed 7 --input " +
-                            (work.path() / "input.txt").string() + " --workdir " +
-                            work.path().string() + " --trace " + (work.path() / name).string();
-    EXPECT_EQ(RunHeadlessProgram(arguments), 0) << arguments;
+    EXPECT_EQ(RunRunner({"--frames", "120", "--seed", "7", "--input",
+                         (work.path() / "input.txt").string(), "--workdir", work.path().string(),
+                         "--trace", (work.path() / name).string()})
+                  .status,
+              0);
     std::ifstream file(work.path() / name);
     return std::string(std::istreambuf_iterator<char>(file), {});
   };
@@ -148,10 +149,9 @@ TEST(ShellFrameLoop, TheSameScriptGivesTheSameTrace) {
 TEST(ShellFrameLoop, TheRunnerNamesMalformedInputAndEndsWithStatus2) {
   TempFolder work;
   std::ofstream(work.path() / "bad.txt") << "1 z\n2 jump\n";
-  EXPECT_EQ(RunHeadlessProgram("--frames 0 2>/dev/null"), 2);
-  EXPECT_EQ(RunHeadlessProgram("--input " + (work.path() / "bad.txt").string() + " 2>/dev/null"),
-            2);
-  EXPECT_EQ(RunHeadlessProgram("--frames 3 --workdir " + work.path().string()), 0);
+  EXPECT_EQ(RunRunner({"--frames", "0"}).status, 2);
+  EXPECT_EQ(RunRunner({"--input", (work.path() / "bad.txt").string()}).status, 2);
+  EXPECT_EQ(RunRunner({"--frames", "3", "--workdir", work.path().string()}).status, 0);
 }
 
 TEST(ShellLatches, ARisingEdgeIsSeenByTheFirstCallerOnlyUntilRelease) {
