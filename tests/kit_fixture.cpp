@@ -1,6 +1,5 @@
 #include "tests/kit_fixture.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <spng.h>
@@ -107,12 +106,10 @@ RunnerRun RunRunner(const std::vector<std::string>& arguments) {
     argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // The runner's own error output goes to the test's, so that a sanitizer report from inside a
+  // run is seen, not only its exit status.
   pid_t child;
-  int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  int error = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
     ADD_FAILURE() << "cannot start " << argv[0] << ": " << strerror(error);
     return {-1, {}, {}};

@@ -66,5 +66,5 @@ struct RunnerRun {
 };
 
 // Runs velmora-headless in a fresh process, as a replay would be, with these arguments and a
-// state dump of its own. Its error output is dropped: a refusal is judged by its status.
+// state dump of its own. Its error output joins the test's.
 RunnerRun RunRunner(const std::vector<std::string>& arguments);
