@@ -3,7 +3,10 @@
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"
+#include "field/grounds_enemies.h"
+#include "field/hall_enemies.h"
 #include "field/life_and_hud.h"
+#include "field/office_enemies.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
@@ -22,9 +25,11 @@ struct CellChange {
 };
 const CellChange warpCellChanges[] = {{20, 23, 164}, {22, 23, 0}, {22, 31, 0}};
 
-// The enemies have no state of their own yet; their start values will be given here, the same
-// for both resets.
-void PutEnemiesAtTheirStarts() {}
+void PutEnemiesAtTheirStarts() {
+  PutGroundsEnemiesAtTheirStarts();
+  PutOfficeEnemiesAtTheirStarts();
+  PutHallEnemiesAtTheirStarts();
+}
 
 void ResetFieldForEitherEntry() {
   playerX = 32;

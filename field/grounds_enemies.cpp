@@ -8,3 +8,7 @@ void UpdateGroundsEnemies() {
   // Outdoors a hit without outfit D sounds even when it leaves the heroine at -1.
   ApplyHitRule(fieldItemTaken[OUTFIT_D] == 1 ? 0 : -1);
 }
+
+void PutGroundsEnemiesAtTheirStarts() {}
+
+const StateTable groundsStateValues;

@@ -6,3 +6,7 @@ void UpdateHallEnemies() {
   CountDownInvincibility();
   ApplyHitRule(0);
 }
+
+void PutHallEnemiesAtTheirStarts() {}
+
+const StateTable hallStateValues;

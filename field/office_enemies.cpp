@@ -21,3 +21,7 @@ void UpdateOfficeEnemies() {
   TestHazardFloor();
   ApplyHitRule(0);
 }
+
+void PutOfficeEnemiesAtTheirStarts() {}
+
+const StateTable officeStateValues;

@@ -2,4 +2,10 @@
 // but not in the hall.
 #pragma once
 
+#include "state/state_values.h"
+
 void UpdateOfficeEnemies();
+// Every enemy of the office at its start, as both resets leave it.
+void PutOfficeEnemiesAtTheirStarts();
+
+extern const StateTable officeStateValues;

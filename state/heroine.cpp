@@ -30,18 +30,15 @@ int32_t hudItemsY;
 
 namespace {
 
-constexpr int CONTACT_REACH = 15;
 // Above the kit's usual 0..255; passed on unchanged.
 constexpr int DAMAGE_CUE_VOLUME = 331;
 
 }  // namespace
 
-void TestEnemyContact(int x, int y) {
-  int dx = x - playerX;
-  int dy = y - playerY;
-  if (dx >= -CONTACT_REACH && dx <= CONTACT_REACH && dy >= -CONTACT_REACH && dy <= CONTACT_REACH) {
-    playerTouched = 1;
-  }
+void TestContact(int32_t x, int32_t y, const ContactBox& box) {
+  int32_t dx = x - playerX;
+  int32_t dy = y - playerY;
+  if (dx >= box.left && dx <= box.right && dy >= box.top && dy <= box.bottom) playerTouched = 1;
 }
 
 void CountDownInvincibility() {

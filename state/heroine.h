@@ -32,9 +32,16 @@ extern int32_t hudItemsY;
 // Contact with enemies and the hit it costs, shared by every enemy routine.
 constexpr int32_t INVINCIBLE_FRAMES = 60;
 
-// The contact test of an enemy at (x, y): sets `playerTouched` when it overlaps the heroine by
-// 17 pixels or more on both axes.
-void TestEnemyContact(int x, int y);
+// Where an enemy at (x, y) touches the heroine: the range of dx = x - playerX from left to right
+// and of dy = y - playerY from top to bottom, both ends included.
+struct ContactBox {
+  int32_t left, right, top, bottom;
+};
+// Two 32 x 32 pictures overlapping by 17 pixels or more on both axes.
+constexpr ContactBox SPRITE_CONTACT = {-15, 15, -15, 15};
+
+// Sets `playerTouched` when an enemy at (x, y) touches the heroine.
+void TestContact(int32_t x, int32_t y, const ContactBox& box = SPRITE_CONTACT);
 // First step of every enemy routine.
 void CountDownInvincibility();
 // A touch costs 2 life (1 with outfit D) unless the heroine is still invincible.

@@ -149,14 +149,14 @@ TEST_F(FieldTest, TheLifeGaugeShowsLifeInTheGroupOfTheMaximum) {
 void EnemyFrame(int touches) {
   CountDownInvincibility();
   for (int i = 0; i < touches; ++i)
-    TestEnemyContact(playerX + 15, playerY - 15);
+    TestContact(playerX + 15, playerY - 15);
   ApplyHitRule(-1);
 }
 
 TEST_F(FieldTest, OneHitThenSixtyFramesOfInvincibility) {
   Place(320, 320);
-  TestEnemyContact(playerX + 16, playerY);
-  TestEnemyContact(playerX, playerY - 16);
+  TestContact(playerX + 16, playerY);
+  TestContact(playerX, playerY - 16);
   EXPECT_EQ(playerTouched, 0) << "16 pixels apart is no touch";
 
   EnemyFrame(2);

@@ -2,6 +2,9 @@
 
 #include "conversation/conversation_scene.h"
 #include "field/field_scene.h"
+#include "field/grounds_enemies.h"
+#include "field/hall_enemies.h"
+#include "field/office_enemies.h"
 #include "shell/scenes.h"
 #include "state/progress.h"
 #include "story/prologue_scene.h"
@@ -46,7 +49,8 @@ void WriteStateTable(FILE* out, StateTable table) {
 void WriteStateDump(FILE* out) {
   for (StateTable table :
        {shellStateValues, progressStateValues, titleStateValues, gameOverStateValues,
-        fieldStateValues, conversationStateValues, prologueStateValues}) {
+        fieldStateValues, groundsStateValues, officeStateValues, hallStateValues,
+        conversationStateValues, prologueStateValues}) {
     WriteStateTable(out, table);
   }
 }
