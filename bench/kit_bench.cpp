@@ -5,10 +5,15 @@
 #include <fstream>
 #include <string>
 
+#include "field/field_map.h"
+#include "field/field_reset.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "shell/game_main.h"
+#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/heroine.h"
+#include "state/progress.h"
 
 namespace {
 
@@ -74,6 +79,38 @@ void BM_DrawTurnedAndScaled(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawTurnedAndScaled)->Unit(benchmark::kMicrosecond);
+
+// Whole field frames as the loop runs them, every enemy of the area moving, the heroine kept
+// alive and standing so that the frames stay alike.
+void RunFieldFrames(benchmark::State& state) {
+  currentScene = SCENE_FIELD;
+  for (auto _ : state) {
+    life = maxLife;
+    ClearDrawScreen(nullptr);
+    DispatchScene();
+  }
+}
+
+// All 41 enemies of the grounds around the heroine at the field's start.
+void BM_FieldFrameOnTheGrounds(benchmark::State& state) {
+  LoadEverything();
+  ResetFieldForNewGame();
+  RunFieldFrames(state);
+}
+BENCHMARK(BM_FieldFrameOnTheGrounds)->Unit(benchmark::kMicrosecond);
+
+// The office with every item running and the first lamp's darkness, drawn tile by tile around
+// its window: the heaviest field frame.
+void BM_FieldFrameInTheDarkOffice(benchmark::State& state) {
+  LoadEverything();
+  ResetFieldForNewGame();
+  fieldItemTaken[FIRST_LAMP] = 1;
+  inOffice = 1;
+  playerX = 1824;
+  playerY = 928;
+  RunFieldFrames(state);
+}
+BENCHMARK(BM_FieldFrameInTheDarkOffice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
