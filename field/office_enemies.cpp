@@ -50,10 +50,18 @@ const OfficeEnemyStart officeEnemyStarts[OFFICE_ENEMY_COUNT] = {
 };
 
 const BeamPhase beamPhases[BEAM_PHASE_COUNT] = {
-    // phase      picture    live
-    {0, 50, KEEP_BEAM, 0}, {51, 149, 0, 0},        {150, 199, 1, 0},       {200, 249, 2, 0},
-    {250, 399, 3, 1},      {400, 549, NO_BEAM, 0}, {550, 649, 0, 0},       {650, 699, 1, 0},
-    {700, 749, 2, 0},      {750, 899, 3, 1},       {900, 999, NO_BEAM, 0},
+    // phase    picture    live
+    {0, 50, KEEP_BEAM, 0},   // as chosen last
+    {51, 149, 0, 0},         // warming up
+    {150, 199, 1, 0},        // warming up
+    {200, 249, 2, 0},        // warming up
+    {250, 399, 3, 1},        // live
+    {400, 549, NO_BEAM, 0},  // off; the turrets leave at 400
+    {550, 649, 0, 0},        // warming up
+    {650, 699, 1, 0},        // warming up
+    {700, 749, 2, 0},        // warming up
+    {750, 899, 3, 1},        // live
+    {900, 999, NO_BEAM, 0},  // off; the turrets leave again at 900
 };
 
 const BoxRoute boxRoutes[BOX_WALKER_COUNT] = {
@@ -147,6 +155,7 @@ struct BeamTurret {
   int32_t restFrame;
   int32_t beamX;
 };
+// Each turret shows the same resting pictures at both ends of its track.
 const BeamTurret beamTurrets[2] = {{FACING_DOWN, 16, 64}, {FACING_UP, 12, 32}};
 
 void RestTurret(FieldEnemy& turret, int32_t& rests, int32_t restFrame) {
@@ -275,6 +284,7 @@ constexpr int32_t TOY_BODY_FRAMES[20] = {0, 0, 1, 2, 3, 4, 5, 5, 5, 5,
 // A block that has flown off to the right waits here until it flies back.
 constexpr int32_t BLOCK_AWAY = -5000;
 
+// Off the board a block waits at a negative x, on the mark of the side it left from.
 bool IsParked(const FieldEnemy& block) { return block.x < 0; }
 
 void MoveToyBlock(FieldEnemy& block, int k, int32_t part) {
@@ -462,7 +472,7 @@ void MoveRowShooter(int k) {
     FlyRowShot(shot, shooter);
 }
 
-// Read as numbers: above 1151 it turns down, below 1281 it turns up.
+// It turns down once y is below 1152 and up once it is above 1280, so it runs from 1151 to 1281.
 constexpr int32_t DROPPER_TOP = 1152;
 constexpr int32_t DROPPER_BOTTOM = 1280;
 constexpr int32_t DROPPER_SHOT_END = 1472;
