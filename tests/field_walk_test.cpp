@@ -15,16 +15,19 @@ namespace {
 
 using FieldWalk = SceneTest;
 
+constexpr int PATROLLER_PASSES = 244;
+
 // On the title: Down moves to load, Space loads (the cursor then stands on continue), Space
-// again continues; the field runs from frame 7. Then tile by tile from (1, 1): down 1, right 2,
-// down 5, right 1, down 2, left 1 to (9, 3), 32 frames a tile, each direction held as the
-// heroine reaches a tile.
+// again continues; the field runs from frame 7. The way to the first save point runs down the
+// corridor of column 3, where a patroller walks: the heroine waits at the start until it has
+// passed on its way up, then goes tile by tile from (1, 1): down 3, right 2, down 3, right 1,
+// down 2, left 1 to (9, 3), 32 frames a tile, each direction held as she reaches a tile.
 std::string ContinueAndWalkScript(int& lastFrame) {
   std::ostringstream script;
   script << "2 down\n3 -\n4 space\n5 -\n6 space\n";
-  const std::pair<const char*, int> legs[] = {{"down", 1},  {"right", 2}, {"down", 5},
+  const std::pair<const char*, int> legs[] = {{"down", 3},  {"right", 2}, {"down", 3},
                                               {"right", 1}, {"down", 2},  {"left", 1}};
-  int frame = 7;
+  int frame = 7 + PATROLLER_PASSES;
   for (auto [buttons, tiles] : legs) {
     script << frame << " " << buttons << "\n";
     frame += 32 * tiles;
@@ -53,10 +56,33 @@ TEST_F(FieldWalk, AContinuedGameWalksToTheFirstSavePointAndSaves) {
   EXPECT_EQ(state["playerFacing"], 2);
   EXPECT_EQ(state["playerMoving"], 0);
   EXPECT_EQ(state["savePointLatch[0]"], 1);
+  EXPECT_EQ(state["life"], 6) << "no enemy touched her on the way";
   EXPECT_EQ(state["cameraX"], 0);
   EXPECT_EQ(state["cameraY"], 48);
   EXPECT_EQ(state["doorCell[0]"], 600);
   EXPECT_GT(std::filesystem::last_write_time("eeefff.vm"), saved) << "saved again on the point";
+}
+
+// Left standing on the start tile, the heroine is met by the patroller of column 1 coming up
+// on its 625th frame.
+TEST_F(FieldWalk, AHeroineLeftStandingAtTheStartIsHitByTheFirstEnemyToReachHer) {
+  gameStarted = 1;
+  SaveGame();
+  std::ofstream(work_.path() / "input.txt") << "2 down\n3 -\n4 space\n5 -\n6 space\n7 -\n";
+  const int firstFieldFrame = 7;
+  auto stateAfter = [&](int fieldFrames) {
+    RunnerRun run =
+        RunRunner({"--frames", std::to_string(firstFieldFrame - 1 + fieldFrames), "--input",
+                   (work_.path() / "input.txt").string(), "--workdir", work_.path().string()});
+    EXPECT_EQ(run.status, 0);
+    return run.state;
+  };
+  EXPECT_EQ(stateAfter(624)["life"], 6);
+  auto hit = stateAfter(625);
+  EXPECT_EQ(hit["life"], 4);
+  EXPECT_EQ(hit["invincibleTimer"], 60) << "hit on that very frame";
+  EXPECT_EQ(hit["groundsEnemyX[0]"], 32);
+  EXPECT_EQ(hit["groundsEnemyY[0]"], 47);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ void PrintTo(const Replay& replay, std::ostream* out) { *out << replay.name; }
 const Replay replays[] = {
     {"title_cycle", 3660, false},           // the cycle restarts on frame 3602
     {"new_game", 9264, false},              // the field from frame 9200
-    {"continue_to_save_point", 400, true},  // on the save point from frame 391
-    {"game_over", 6720, true},              // the title again from frame 6692
+    {"continue_to_save_point", 660, true},  // on the save point from frame 635
+    {"game_over", 5700, true},              // the title again from frame 5673
 };
 
 // Given to the runner rather than left to its defaults, so a golden file names all it was
