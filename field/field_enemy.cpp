@@ -2,6 +2,7 @@
 
 #include "field/field_map.h"
 #include "platform/kit.h"
+#include "state/outfit.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ int32_t FieldCell(int32_t row, int32_t column) {
 
 bool IsAligned(const FieldEnemy& enemy) {
   return enemy.x % TILE_SIZE == 0 && enemy.y % TILE_SIZE == 0;
+}
+
+void StepEnemy(FieldEnemy& enemy, int32_t pixels) {
+  if (enemy.dir == FACING_DOWN) enemy.y += pixels;
+  if (enemy.dir == FACING_RIGHT) enemy.x += pixels;
+  if (enemy.dir == FACING_LEFT) enemy.x -= pixels;
+  if (enemy.dir == FACING_UP) enemy.y -= pixels;
 }
 
 int WalkPicture(const int* sheet, const FieldEnemy& enemy) {

@@ -19,6 +19,8 @@ struct FieldEnemy {
 int32_t FieldCell(int32_t row, int32_t column);
 // On a tile: both coordinates multiples of 32.
 bool IsAligned(const FieldEnemy& enemy);
+// Moves it `pixels` the way it faces.
+void StepEnemy(FieldEnemy& enemy, int32_t pixels);
 // The walk picture of a 4 x 4 sheet, as for the heroine: the row of its direction, a new step
 // picture every 8 pixels.
 int WalkPicture(const int* sheet, const FieldEnemy& enemy);

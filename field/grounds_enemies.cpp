@@ -85,23 +85,6 @@ bool IsWallNear(const FieldEnemy& enemy, int32_t rows, int32_t columns) {
   return CellNear(enemy, rows, columns) > HIGHEST_FLOOR;
 }
 
-void Step(FieldEnemy& enemy, int32_t pixels) {
-  switch (enemy.dir) {
-    case FACING_DOWN:
-      enemy.y += pixels;
-      break;
-    case FACING_RIGHT:
-      enemy.x += pixels;
-      break;
-    case FACING_LEFT:
-      enemy.x -= pixels;
-      break;
-    case FACING_UP:
-      enemy.y -= pixels;
-      break;
-  }
-}
-
 // An unseen enemy hurts all the same.
 void TestAndDraw(const FieldEnemy& enemy, bool seen) {
   TestContact(enemy.x, enemy.y);
@@ -116,7 +99,7 @@ void ShowWalker(FieldEnemy& enemy, const int* sheet) {
 // Going down it turns on the last free tile; going up it tests its own cell, so it turns one
 // pixel inside the wall's tile.
 void RunVerticalPatroller(FieldEnemy& enemy) {
-  Step(enemy, 1);
+  StepEnemy(enemy, 1);
   if (enemy.dir == FACING_DOWN && IsWallNear(enemy, 1, 0)) {
     enemy.dir = FACING_UP;
   } else if (enemy.dir == FACING_UP && IsWallNear(enemy, 0, 0)) {
@@ -126,7 +109,7 @@ void RunVerticalPatroller(FieldEnemy& enemy) {
 }
 
 void RunHorizontalPatroller(FieldEnemy& enemy) {
-  Step(enemy, 1);
+  StepEnemy(enemy, 1);
   if (enemy.dir == FACING_RIGHT && IsWallNear(enemy, 0, 1)) {
     enemy.dir = FACING_LEFT;
   } else if (enemy.dir == FACING_LEFT && IsWallNear(enemy, 0, 0)) {
@@ -192,7 +175,7 @@ void TurnRightAlongWall(FieldEnemy& enemy) {
 }
 
 void RunWallWalker(FieldEnemy& enemy, int32_t side) {
-  Step(enemy, 2);
+  StepEnemy(enemy, 2);
   if (IsAligned(enemy)) {
     if (side == LEFT_TURNING) {
       TurnLeftAlongWall(enemy);
@@ -231,7 +214,7 @@ void RunRandomWalker(FieldEnemy& enemy) {
   if (blocked) {
     enemy.dir = turns[enemy.dir];
   } else {
-    Step(enemy, 1);
+    StepEnemy(enemy, 1);
   }
   ShowWalker(enemy, tamawoPic);
 }
@@ -293,7 +276,7 @@ void TurnShuttleB(FieldEnemy& enemy) {
 }
 
 void RunShuttleWalker(FieldEnemy& enemy, int32_t variant) {
-  Step(enemy, 1);
+  StepEnemy(enemy, 1);
   if (IsAligned(enemy)) {
     if (variant == SHUTTLE_A) {
       TurnShuttleA(enemy);
@@ -433,7 +416,7 @@ void ChaseAlongRow(FieldEnemy& enemy) {
       enemy.x -= 1;
     }
   } else {
-    Step(enemy, 1);
+    StepEnemy(enemy, 1);
   }
   if (!IsAligned(enemy)) return;
   switch (enemy.dir) {
@@ -461,7 +444,7 @@ void ChaseAlongColumn(FieldEnemy& enemy) {
       enemy.y -= 1;
     }
   } else {
-    Step(enemy, 1);
+    StepEnemy(enemy, 1);
   }
   if (!IsAligned(enemy)) return;
   switch (enemy.dir) {
@@ -493,7 +476,7 @@ void RunClockGhost(FieldEnemy& enemy, const GroundsEnemyStart& start) {
   enemy.picture = dokuganryuubokuPic[enemy.counter % 32 / 8];
   enemy.counter += 1;
   if (groundsClock % start.period > start.bound) {
-    Step(enemy, 1);
+    StepEnemy(enemy, 1);
   } else {
     enemy.x = enemy.homeX;
     enemy.y = enemy.homeY;

@@ -93,13 +93,6 @@ FieldEnemy dropperShot;
 
 int32_t Opposite(int32_t dir) { return 3 - dir; }
 
-void Step(FieldEnemy& enemy, int32_t pixels) {
-  if (enemy.dir == FACING_DOWN) enemy.y += pixels;
-  if (enemy.dir == FACING_RIGHT) enemy.x += pixels;
-  if (enemy.dir == FACING_LEFT) enemy.x -= pixels;
-  if (enemy.dir == FACING_UP) enemy.y -= pixels;
-}
-
 bool IsAcross(int32_t dir) { return dir == FACING_RIGHT || dir == FACING_LEFT; }
 
 // Four pictures of 8 frames each on the office clock.
@@ -167,7 +160,7 @@ void RestTurret(FieldEnemy& turret, int32_t& rests, int32_t restFrame) {
 void TravelTurret(FieldEnemy& turret, int32_t dir) {
   if (dir == FACING_DOWN ? turret.y >= TRACK_BOTTOM : turret.y <= TRACK_TOP) return;
   turret.dir = dir;
-  Step(turret, 1);
+  StepEnemy(turret, 1);
   turret.active = 0;
   turret.picture = usaufoPic[(dir == FACING_DOWN ? 8 : 20) + turret.y % 32 / 8];
 }
@@ -202,7 +195,7 @@ void MoveBeamTurret(int k, int32_t phase) {
 void WalkSide(FieldEnemy& walker, bool onSide, int32_t dir) {
   if (!onSide) return;
   walker.dir = dir;
-  Step(walker, 2);
+  StepEnemy(walker, 2);
 }
 
 void MoveBoxWalker(int k) {
@@ -247,14 +240,14 @@ const LoopWalk loopWalks[2] = {{736, FACING_LEFT, 4}, {1120, FACING_RIGHT, 0}};
 
 void Turn(FieldEnemy& walker, int32_t dir) {
   walker.dir = dir;
-  Step(walker, 1);
+  StepEnemy(walker, 1);
 }
 
 void MoveLoopWalker(int k) {
   FieldEnemy& walker = officeEnemies[FIRST_LOOP_WALKER + k];
   const LoopWalk& walk = loopWalks[k];
   const int32_t back = Opposite(walk.outward);
-  Step(walker, 1);
+  StepEnemy(walker, 1);
   if (walker.x == LOOP_MIDDLE_X) {
     walker.dir = walk.outward;
   } else if (walker.x == walk.farX) {
@@ -355,7 +348,7 @@ constexpr ContactBox GROWN_CONTACT = {-15, 47, -15, 55};
 
 void MoveGrowingFigure() {
   FieldEnemy& figure = officeEnemies[GROWING_FIGURE];
-  Step(figure, 1);
+  StepEnemy(figure, 1);
   if (figure.x == FIGURE_RIGHT) figure.dir = FACING_LEFT;
   if (figure.x == FIGURE_LEFT) figure.dir = FACING_RIGHT;
   figure.picture = kokesiPic[8 + ClockStep()];
@@ -378,7 +371,7 @@ void MoveStatueAndTongue(int k) {
   statue.picture = kokesiPic[12 + ClockStep()];
   TouchAndDraw(statue);
   FieldEnemy& tongue = tongues[k];
-  Step(tongue, 1);
+  StepEnemy(tongue, 1);
   if (tongue.x == TONGUE_REACH) tongue.dir = FACING_LEFT;
   if (tongue.x == TONGUE_ROOT) tongue.dir = FACING_RIGHT;
   DrawOnMap(TONGUE_ROOT, tongue.y, beronobiruPic[(tongue.x - TONGUE_ROOT) / 8]);
@@ -438,7 +431,7 @@ void FlyRowShot(FieldEnemy& shot, const FieldEnemy& shooter) {
     shot.y = shooter.y;
     shot.homeX = shot.x;
   }
-  if (shot.counter > 1) Step(shot, 4);
+  if (shot.counter > 1) StepEnemy(shot, 4);
   const bool right = shot.dir == FACING_RIGHT;
   const int32_t flown = right ? shot.x - shot.homeX : shot.homeX - shot.x;
   // The left shot's far bound lies beyond the shooters' track, so only its range ends it.
@@ -453,7 +446,7 @@ void FlyRowShot(FieldEnemy& shot, const FieldEnemy& shooter) {
 void MoveRowShooter(int k) {
   FieldEnemy& shooter = officeEnemies[FIRST_ROW_SHOOTER + k];
   const int32_t from = shooter.x;
-  Step(shooter, 1);
+  StepEnemy(shooter, 1);
   if (shooter.x > SHOOTERS_RIGHT) shooter.dir = FACING_LEFT;
   if (shooter.x < SHOOTERS_LEFT) shooter.dir = FACING_RIGHT;
   if (shooter.y == playerY) {
@@ -479,7 +472,7 @@ constexpr int32_t DROPPER_SHOT_END = 1472;
 
 void MoveColumnDropper() {
   FieldEnemy& dropper = officeEnemies[COLUMN_DROPPER];
-  Step(dropper, 1);
+  StepEnemy(dropper, 1);
   if (dropper.y < DROPPER_TOP) dropper.dir = FACING_DOWN;
   if (dropper.y > DROPPER_BOTTOM) dropper.dir = FACING_UP;
   dropper.picture = tanukiPic[12 + ClockStep()];
@@ -566,7 +559,7 @@ void MoveMazeWalker(int k) {
   FieldEnemy& walker = officeEnemies[FIRST_MAZE_WALKER + k];
   const MazeRoute& route = mazeRoutes[k];
   const MazeLeg& leg = route.legs[walker.counter];
-  Step(walker, 2);
+  StepEnemy(walker, 2);
   int32_t& along = IsAcross(leg.dir) ? walker.x : walker.y;
   if (along == leg.skipFrom) along = leg.skipTo;
   if (along == leg.end) {
@@ -576,7 +569,7 @@ void MoveMazeWalker(int k) {
     }
     walker.counter = (walker.counter + 1) % route.legCount;
     walker.dir = route.legs[walker.counter].dir;
-    if (leg.atOnce == 1) Step(walker, 2);
+    if (leg.atOnce == 1) StepEnemy(walker, 2);
   }
   walker.picture = ochacoffeePic[route.firstFrame + (walker.x % 32 + walker.y % 32) / 8];
   TouchAndDraw(walker);
@@ -632,7 +625,7 @@ constexpr int32_t CUP_ENDS[2] = {1824, 512};
 void MoveCup(int k) {
   FieldEnemy& cup = officeEnemies[FIRST_CUP + k];
   if (officeClock % 2 == 0) {
-    Step(cup, 1);
+    StepEnemy(cup, 1);
     const int32_t along = IsAcross(cup.dir) ? cup.x : cup.y;
     const int32_t home = IsAcross(cup.dir) ? cup.homeX : cup.homeY;
     if (along == CUP_ENDS[k] || along == home) cup.dir = Opposite(cup.dir);

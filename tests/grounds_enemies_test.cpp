@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "state/progress.h"
+#include "tests/digest.h"
 #include "tests/field_fixture.h"
 
 namespace {
@@ -25,16 +26,6 @@ int DrawsOf(const std::vector<std::string>& calls, const std::string& picture) {
   return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
     return call.find(" " + picture + " ") != std::string::npos;
   }));
-}
-
-// FNV-1a, 64 bits.
-uint64_t Digest(const std::string& text) {
-  uint64_t hash = 0xcbf29ce484222325;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 0x100000001b3;
-  }
-  return hash;
 }
 
 std::string KindName(int32_t kind) {

@@ -10,6 +10,7 @@
 #include "field/office_enemies.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
+#include "tests/digest.h"
 #include "tests/field_fixture.h"
 
 namespace {
@@ -130,16 +131,6 @@ TEST_F(OfficeTest, WalkersComeBackToTheirStartAfterTheirCycle) {
       EXPECT_EQ(back, frame == c.cycle) << "item " << c.item + 1 << " on frame " << frame;
     }
   }
-}
-
-// FNV-1a, 64 bits.
-uint64_t Digest(const std::string& text) {
-  uint64_t hash = 0xcbf29ce484222325;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 0x100000001b3;
-  }
-  return hash;
 }
 
 std::string DirName(int32_t dir) {

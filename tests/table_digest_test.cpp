@@ -19,22 +19,13 @@
 #include "state/progress.h"
 #include "state/save_file.h"
 #include "story/prologue_script.h"
+#include "tests/digest.h"
 #include "tests/scene_fixture.h"
 #include "title/title_scene.h"
 
 namespace {
 
 using TableDigest = SceneTest;
-
-// FNV-1a, 64 bits.
-uint64_t Digest(const std::string& text) {
-  uint64_t hash = 0xcbf29ce484222325;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 0x100000001b3;
-  }
-  return hash;
-}
 
 // A file's name without its folder.
 std::string Plain(const char* path) {
