@@ -5,24 +5,15 @@
 #include "field/life_and_hud.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
+#include "shell/input_latches.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
 
 namespace {
 
-constexpr int NO_DIRECTION = -1;
 // From here on the heroine is drawn half transparent: the 58 frames after a hit.
 constexpr int BLINK_FROM = 3;
-
-// The first pressed of down, right, left and up, as a facing; the earlier wins a tie.
-int PressedFacing(int input) {
-  const int directions[] = {PAD_INPUT_DOWN, PAD_INPUT_RIGHT, PAD_INPUT_LEFT, PAD_INPUT_UP};
-  for (int facing = FACING_DOWN; facing <= FACING_UP; ++facing) {
-    if (input & directions[facing]) return facing;
-  }
-  return NO_DIRECTION;
-}
 
 // A step, once begun, runs to the next tile whatever is pressed.
 void ChooseStep(int input) {

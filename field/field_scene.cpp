@@ -12,6 +12,7 @@
 #include "shell/draw_helpers.h"
 #include "shell/handovers.h"
 #include "shell/heroine_poses.h"
+#include "shell/hud.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
@@ -24,18 +25,6 @@ int32_t savePointLatch[SAVE_POINT_COUNT];
 namespace {
 
 constexpr int REVIVE_CUE_VOLUME = 204;
-
-// Each card fades in for 30 frames while sliding 90 pixels right, stands for 70, then fades
-// out sliding on; `t` runs 1..130.
-void DrawTitleCard(int picture, int t) {
-  if (t >= 1 && t <= 31) {
-    DrawGraphFaded(3 * t + 52, 140, picture, 8 * t - 8);
-  }
-  if (t >= 31 && t <= 100) DrawGraph(145, 140, picture, TRUE);
-  if (t >= 100 && t <= 130) {
-    DrawGraphFaded(3 * t - 155, 140, picture, 1055 - 8 * t);
-  }
-}
 
 void RunAreaEnemies() {
   if (inOffice == 0 && inHall == 0) UpdateGroundsEnemies();

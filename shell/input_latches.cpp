@@ -1,6 +1,7 @@
 #include "shell/input_latches.h"
 
 #include "platform/kit.h"
+#include "state/outfit.h"
 
 int32_t pad1Latch;
 int32_t pad2Latch;
@@ -42,4 +43,12 @@ int ConfirmPressed(int input) {
     return 0;
   }
   return TakeConfirm();
+}
+
+int PressedFacing(int input) {
+  const int directions[] = {PAD_INPUT_DOWN, PAD_INPUT_RIGHT, PAD_INPUT_LEFT, PAD_INPUT_UP};
+  for (int facing = FACING_DOWN; facing <= FACING_UP; ++facing) {
+    if (input & directions[facing]) return facing;
+  }
+  return NO_DIRECTION;
 }

@@ -21,3 +21,7 @@ int TakeConfirm();
 // The one-shot confirm every scene uses: 1 on the first frame PAD_INPUT_10 is down in `input`,
 // and `confirmLatch` cleared while it is up.
 int ConfirmPressed(int input);
+
+constexpr int NO_DIRECTION = -1;
+// The first of down, right, left and up held in `input`, as a facing; the earlier wins a tie.
+int PressedFacing(int input);

@@ -47,9 +47,11 @@ void CountDownInvincibility() {
   if (invincibleTimer == 0) playerTouched = 0;
 }
 
+int32_t HitDamage() { return fieldItemTaken[OUTFIT_D] == 1 ? 1 : 2; }
+
 void HitPlayerIfTouched() {
   if (playerTouched != 1 || invincibleTimer != 0) return;
-  life -= fieldItemTaken[OUTFIT_D] == 1 ? 1 : 2;
+  life -= HitDamage();
   invincibleTimer = INVINCIBLE_FRAMES;
 }
 

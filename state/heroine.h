@@ -13,7 +13,8 @@ extern int32_t playerImage;   // the picture drawn last, death pictures included
 
 extern int32_t life;  // may fall below 0
 extern int32_t maxLife;
-extern int32_t lifeTimer;        // frames until the next life point is lost, 1..3600
+extern int32_t lifeTimer;  // frames until the next life point is lost, 1..3600
+constexpr int32_t LIFE_TIMER_FRAMES = 3600;
 extern int32_t invincibleTimer;  // frames left of the invincibility after a hit
 extern int32_t playerTouched;    // an enemy, shot or hazard touched her since the last hit ended
 
@@ -44,7 +45,9 @@ constexpr ContactBox SPRITE_CONTACT = {-15, 15, -15, 15};
 void TestContact(int32_t x, int32_t y, const ContactBox& box = SPRITE_CONTACT);
 // First step of every enemy routine.
 void CountDownInvincibility();
-// A touch costs 2 life (1 with outfit D) unless the heroine is still invincible.
+// What a touch costs: 2 life, 1 with outfit D.
+int32_t HitDamage();
+// A touch costs `HitDamage` unless the heroine is still invincible.
 void HitPlayerIfTouched();
 // Last step of every enemy routine: the hit, and its cue on the hit's frame while `life` is at
 // least `lowestLifeForCue`.

@@ -14,6 +14,7 @@
 #include "field/life_and_hud.h"
 #include "platform/kit_internal.h"
 #include "shell/asset_catalogue.h"
+#include "shell/hud.h"
 #include "state/asset_handles.h"
 #include "state/outfit.h"
 #include "state/progress.h"
