@@ -1,13 +1,196 @@
 #include "battle/second_stage.h"
 
+#include "battle/battle_timeline.h"
+#include "battle/crleo_attacks.h"
+#include "battle/special_moves.h"
+#include "battle/stage_player.h"
 #include "platform/kit.h"
+#include "shell/handovers.h"
+#include "shell/heroine_poses.h"
+#include "shell/hud.h"
+#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/heroine.h"
+#include "state/outfit.h"
 #include "state/progress.h"
 
-void UpdateSecondStage() {}
+namespace {
+
+constexpr int32_t W = 523;  // brick wall
+constexpr int32_t A = 4;    // the floor's upper edge
+constexpr int32_t B = 3;    // the floor's lower edge
+
+// Every code from here up stops the heroine.
+constexpr int32_t SOLID_FROM = 500;
+// The maxima a heart container can bring; any other leaves a revived heroine's life as it was.
+constexpr int32_t revivableMaxima[] = {6, 8, 10, 12, 14, 16};
+
+}  // namespace
+
+const int32_t stageRoom[ROOM_ROWS][ROOM_COLUMNS] = {
+    {W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W},
+    {W, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, W},
+    {W, B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, B, W},
+    {W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W, W},
+};
+
+namespace {
+
+// Unlike the field's, a revive here is silent, and it restores life only to a regular maximum.
+void CheckLife() {
+  if (life > 0) return;
+  int revived = 0;
+  if (fieldItemTaken[REVIVE_ITEM] == 1) {
+    for (int32_t maximum : revivableMaxima) {
+      if (maxLife == maximum) life = maxLife;
+    }
+    fieldItemTaken[REVIVE_ITEM] = 0;
+    reviveActive = 1;
+    revived = 1;
+  }
+  if (life <= 0 && revived == 0) {
+    deathTimer += 1;
+    playerDead = 1;
+  }
+}
+
+// When the clock has already handed over to the talk on this frame, the battle counts as
+// survived and the game-over screen is not entered.
+void RunDeathSequence() {
+  if (playerDead != 1) return;
+  if (deathTimer < DEATH_FRAMES) {
+    DrawDeathPose(playerX, playerY);
+    return;
+  }
+  if (currentScene == SCENE_SECOND_STAGE) HandOverSecondStageToGameOver();
+}
+
+}  // namespace
 
 void StartSecondStage() {
   PlaySoundMem(vmBossBgmSound, DX_PLAYTYPE_BACK);
   ChangeVolumeSoundMem(255, vmBossBgmSound);
+  playerX = 64;
+  playerY = 352;
+  playerMoving = 1;
+  playerFacing = FACING_DOWN;
+  playerTouched = 0;
+  invincibleTimer = 0;
+  lifeTimer = LIFE_TIMER_FRAMES;
+  deathTimer = 0;
+  reviveTimer = 0;
+  reviveActive = 0;
+  playerDead = 0;
   battleMusicUnlocked = 1;
+  lifeGaugeX = 16;
+  lifeGaugeY = 448;
+  hudItemsX = 160;
+  hudItemsY = 448;
+  crleoX = CRLEO_START_X;
+  crleoY = CRLEO_START_Y;
+  crleoDir = FACING_DOWN;
+  stageFrame = 0;
+  crleoMaxLife = CRLEO_FULL_LIFE;
+  crleoLife = CRLEO_FULL_LIFE;
+  crleoLifeBarX = 16;
+  crleoLifeBarY = 8;
+  crleoHit = 0;
+  crleoHitCooldown = 0;
+  stagePhase = 0;
+  for (int32_t& counter : attackFrame)
+    counter = 0;
+  ClearEnemyShots();
+  sidePanelLeftImage = traianglehaikeiPic[0];
+  sidePanelRightImage = traianglehaikei2Pic[0];
+  for (SpecialShot& shot : teaShots)
+    shot.active = 0;
+  for (SpecialShot& shot : bubbleShots)
+    shot.active = 0;
+  for (SpecialShot& shot : shirucoShots)
+    shot.active = 0;
+  bubbleTimer = 0;
+  teaTimer = 0;
+  shirucoTimer = 0;
+  bubblePower = ERIZE_START_POWER;
+  teaPower = ERIZE_START_POWER;
+  shirucoPower = 0;
+  shirucoReadyTimer = 0;
 }
+
+void UpdateSecondStage() {
+  DrawStageRoom();
+  UpdateStageTimeline();
+  UpdateStagePlayer();
+  DrawHudItemIcons();
+  UpdateStageLifeTimer();
+  DrawLifeGauge();
+  DrawCrleoLifeBar();
+  CheckLife();
+  DrawReviveAnimation(playerX, playerY);
+  RunDeathSequence();
+}
+
+void DrawStageRoom() { DrawRoomTiles(stageRoom); }
+
+// Only the sprite's top-left corner is probed; downwards the probe looks past the row that holds
+// y + 8, so she stops at y 408 with her feet over the floor's lower edge.
+int IsStageWallAhead() {
+  int32_t row = 0, column = 0;
+  switch (playerFacing) {
+    case FACING_DOWN:
+      row = (playerY + 8) / TILE_SIZE + 1;
+      column = playerX / TILE_SIZE;
+      break;
+    case FACING_RIGHT:
+      row = playerY / TILE_SIZE;
+      column = playerX / TILE_SIZE + 1;
+      break;
+    case FACING_LEFT:
+      row = playerY / TILE_SIZE;
+      column = (playerX - 1) / TILE_SIZE;
+      break;
+    case FACING_UP:
+      row = (playerY - 1) / TILE_SIZE;
+      column = playerX / TILE_SIZE;
+      break;
+    default:
+      return 0;
+  }
+  return stageRoom[row][column] >= SOLID_FROM ? 1 : 0;
+}
+
+namespace {
+
+const StateValue secondStageValues[] = {
+    Value("stageFrame", stageFrame),
+    Value("stagePhase", stagePhase),
+    Values("attackFrame", attackFrame),
+    Value("crleoX", crleoX),
+    Value("crleoY", crleoY),
+    Value("crleoDir", crleoDir),
+    Value("crleoLife", crleoLife),
+    Value("crleoMaxLife", crleoMaxLife),
+    Value("crleoHit", crleoHit),
+    Value("crleoHitCooldown", crleoHitCooldown),
+    Value("outfitPose", outfitPose),
+    RecordField("enemyShots", enemyShots, &EnemyShot::x, ".x"),
+    RecordField("enemyShots", enemyShots, &EnemyShot::y, ".y"),
+    RecordField("enemyShots", enemyShots, &EnemyShot::active, ".active"),
+    RecordField("enemyShots", enemyShots, &EnemyShot::angle, ".angle"),
+    RecordField("enemyShots", enemyShots, &EnemyShot::speed, ".speed"),
+};
+
+}  // namespace
+
+const StateTable secondStageStateValues = secondStageValues;

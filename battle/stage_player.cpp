@@ -1,0 +1,86 @@
+#include "battle/stage_player.h"
+
+#include "battle/battle_timeline.h"
+#include "battle/second_stage.h"
+#include "platform/kit.h"
+#include "shell/draw_helpers.h"
+#include "shell/input_latches.h"
+#include "state/asset_handles.h"
+#include "state/heroine.h"
+#include "state/outfit.h"
+#include "state/progress.h"
+
+int32_t crleoHit;
+int32_t crleoHitCooldown;
+
+namespace {
+
+constexpr int32_t CRLEO_HIT_COOLDOWN = 8;
+// Half transparent from here on; the long fade after a special move starts above 60.
+constexpr int32_t BLINK_FROM = 3;
+constexpr int32_t FADE_FROM = 61;
+constexpr int32_t FADE_TO = 180;
+
+// A hit reported while the cooldown runs is dropped when it ends.
+void HurtCrleo() {
+  if (crleoHit == 1 && crleoHitCooldown == 0) {
+    crleoLife -= 1;
+    crleoHitCooldown = CRLEO_HIT_COOLDOWN;
+  } else if (crleoHitCooldown > 0) {
+    crleoHitCooldown -= 1;
+    if (crleoHitCooldown == 0) crleoHit = 0;
+  }
+}
+
+void Step(int speed) {
+  if (playerMoving != 1) return;
+  if (playerFacing == FACING_DOWN) playerY += speed;
+  if (playerFacing == FACING_RIGHT) playerX += speed;
+  if (playerFacing == FACING_LEFT) playerX -= speed;
+  if (playerFacing == FACING_UP) playerY -= speed;
+}
+
+// The walk advances with the distance walked along her facing, a picture every 8 pixels.
+void ChoosePicture() {
+  ChooseOutfit();
+  int along = playerFacing == FACING_DOWN || playerFacing == FACING_UP ? playerY : playerX;
+  playerImage = OutfitSheetFrames(outfitSheet)[4 * playerFacing + WalkStep(along)];
+}
+
+void DrawPlayer() {
+  int32_t t = invincibleTimer;
+  if (t >= FADE_FROM && t <= FADE_TO) {
+    DrawGraphFaded(playerX, playerY, playerImage, 188 - t);
+  } else if (t >= BLINK_FROM && t < FADE_FROM) {
+    DrawGraphFaded(playerX, playerY, playerImage, 128);
+  } else {
+    DrawGraph(playerX, playerY, playerImage, TRUE);
+  }
+}
+
+}  // namespace
+
+// She turns to the pressed direction even while dead or against a wall.
+void UpdateStagePlayer() {
+  int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);
+  HurtCrleo();
+  int speed = fieldItemTaken[OUTFIT_B] == 1 ? 2 : 1;
+  int facing = PressedFacing(input);
+  if (facing != NO_DIRECTION) playerFacing = facing;
+  playerMoving = facing != NO_DIRECTION && IsStageWallAhead() == 0 ? 1 : 0;
+  if (playerDead != 1) {
+    Step(speed);
+    ChoosePicture();
+    DrawPlayer();
+  }
+  DrawGraph(0, 448, blackbarPic[0], FALSE);
+}
+
+void UpdateStageLifeTimer() {
+  if (fieldItemTaken[TIMER_STOP] == 0) lifeTimer -= 1;
+  if (lifeTimer < 1) {
+    life -= 1;
+    lifeTimer = LIFE_TIMER_FRAMES;
+  }
+  DrawGraph(hudItemsX + 448, hudItemsY, suujiPic[lifeTimer / 60], TRUE);
+}

@@ -1,0 +1,13 @@
+// Erize in the battle's room: she walks freely pixel by pixel, and Crleo loses life here to what
+// her special moves throw at him.
+#pragma once
+
+#include <cstdint>
+
+// A special move's shot touched Crleo; he loses life at most once per cooldown.
+extern int32_t crleoHit;
+extern int32_t crleoHitCooldown;
+
+void UpdateStagePlayer();
+// The battle's own life timer: like the field's, but without a sound.
+void UpdateStageLifeTimer();
