@@ -121,10 +121,11 @@ RunnerRun RunRunner(const std::vector<std::string>& arguments) {
   RunnerRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
   std::ifstream dump(stateFile);
   run.stateDump.assign(std::istreambuf_iterator<char>(dump), {});
+  // Decimals are kept whole here; a test that looks at one reads `stateDump`.
   std::istringstream lines(run.stateDump);
   std::string name;
-  int value;
+  double value;
   while (lines >> name >> value)
-    run.state[name] = value;
+    run.state[name] = static_cast<int>(value);
   return run;
 }

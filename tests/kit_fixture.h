@@ -57,8 +57,8 @@ class TraceCapture {
 };
 
 // What a run of the velmora-headless program left: its exit status (-1 when it did not exit by
-// itself) and its state dump, both by name ("playerX", "fieldItemTaken[3]") and as written.
-// Both are empty when the run wrote no dump.
+// itself) and its state dump, both by name ("playerX", "fieldItemTaken[3]", decimals cut to whole
+// numbers) and as written. Both are empty when the run wrote no dump.
 struct RunnerRun {
   int status;
   std::map<std::string, int> state;

@@ -1,5 +1,6 @@
 #include "tools/headless/state_dump.h"
 
+#include "battle/second_stage.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_scene.h"
 #include "field/grounds_enemies.h"
@@ -50,7 +51,7 @@ void WriteStateDump(FILE* out) {
   for (StateTable table :
        {shellStateValues, progressStateValues, titleStateValues, gameOverStateValues,
         fieldStateValues, groundsStateValues, officeStateValues, hallStateValues,
-        conversationStateValues, prologueStateValues}) {
+        secondStageStateValues, conversationStateValues, prologueStateValues}) {
     WriteStateTable(out, table);
   }
 }
