@@ -6,6 +6,30 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 
+// -1 and 500 stand for the ends of the cycle, so such a window is open on that side.
+const CycleWindow cycleWindows[CYCLE_WINDOW_COUNT] = {
+    {{{-1, 100}, {300, 400}}},              //  1
+    {{{180, 280}, {380, 480}}},             //  2
+    {{{80, 180}, {320, 420}}},              //  3
+    {{{20, 80}, {160, 260}}},               //  4
+    {{{220, 320}, {400, 500}}},             //  5
+    {{{-1, 100}, {260, 380}}},              //  6
+    {{{60, 100}, {180, 220}, {470, 490}}},  //  7
+    {{{110, 200}, {250, 350}}},             //  8
+    {{{200, 300}, {420, 480}}},             //  9
+    {{{100, 200}, {350, 440}}},             // 10
+    {{{220, 290}, {380, 480}}},             // 11
+    {{{200, 380}}},                         // 12
+    {{{-1, 100}, {290, 390}}},              // 13
+};
+
+bool WindowHolds(const CycleWindow& window, int32_t m) {
+  for (const CycleSpan& span : window.spans) {
+    if (span.after < m && m < span.before) return true;
+  }
+  return false;
+}
+
 namespace {
 
 // Every shot of these attacks flies until it is two pictures beyond the room on any side.
@@ -42,41 +66,17 @@ void FlyLeftSlowly(EnemyShot& shot) { shot.x -= 4; }
 int VolleyPicture(int, const EnemyShot&) { return tamaPic[2]; }
 constexpr ShotRule VOLLEY = RuleWithinRoom(FlyLeftSlowly, VolleyPicture, 15);
 
-// Attack 2: rows that fire every tenth frame while the 500-frame cycle lies in one of their
-// windows. A window holds while m is strictly between its ends; m runs 0..499, so -1 and 500
-// leave a window open on that side, and an unused window is {0, 0}.
+// Attack 2: rows that fire every tenth frame while the 500-frame cycle lies in the row's window
+// (row k in window k).
 constexpr int32_t ROWS_EVERY = 10;
 constexpr int32_t ROWS_CYCLE = 500;
-struct Window {
-  int32_t after, before;
-};
 struct ShotRow {
   int32_t x, y;
-  Window windows[3];
 };
-constexpr ShotRow shotRows[] = {
-    // x   y     windows of m
-    {-16, 0, {{-1, 100}, {300, 400}}},               //  1
-    {-8, -192, {{180, 280}, {380, 480}}},            //  2
-    {-8, -160, {{80, 180}, {320, 420}}},             //  3
-    {-8, -128, {{20, 80}, {160, 260}}},              //  4
-    {-8, -96, {{220, 320}, {400, ROWS_CYCLE}}},      //  5
-    {-8, -64, {{-1, 100}, {260, 380}}},              //  6
-    {-8, -32, {{60, 100}, {180, 220}, {470, 490}}},  //  7
-    {-8, 32, {{110, 200}, {250, 350}}},              //  8
-    {-8, 64, {{200, 300}, {420, 480}}},              //  9
-    {-8, 96, {{100, 200}, {350, 440}}},              // 10
-    {-8, 128, {{220, 290}, {380, 480}}},             // 11
-    {-8, 160, {{200, 380}}},                         // 12
-    {-8, 192, {{-1, 100}, {290, 390}}},              // 13
+constexpr ShotRow shotRows[CYCLE_WINDOW_COUNT] = {
+    {-16, 0}, {-8, -192}, {-8, -160}, {-8, -128}, {-8, -96}, {-8, -64}, {-8, -32},
+    {-8, 32}, {-8, 64},   {-8, 96},   {-8, 128},  {-8, 160}, {-8, 192},
 };
-
-bool RowFires(const ShotRow& row, int32_t m) {
-  for (const Window& window : row.windows) {
-    if (m > window.after && m < window.before) return true;
-  }
-  return false;
-}
 
 void FlyLeftFast(EnemyShot& shot) { shot.x -= 6; }
 int RowPicture(int, const EnemyShot&) { return tamaPic[3]; }
@@ -222,8 +222,11 @@ void UpdateCrleoAttack2() {
   DrawCrleo(CRLEO_FACING_LEFT);
   int32_t a = attackFrame[1] += 1;
   if (a % ROWS_EVERY == 0) {
-    for (const ShotRow& row : shotRows) {
-      if (RowFires(row, a % ROWS_CYCLE)) SpawnEnemyShot(crleoX + row.x, crleoY + row.y);
+    for (int k = 0; k < CYCLE_WINDOW_COUNT; ++k) {
+      const ShotRow& row = shotRows[k];
+      if (WindowHolds(cycleWindows[k], a % ROWS_CYCLE)) {
+        SpawnEnemyShot(crleoX + row.x, crleoY + row.y);
+      }
     }
   }
   UpdateEnemyShots(ROWS);

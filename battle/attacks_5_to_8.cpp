@@ -95,23 +95,6 @@ const SwitchedColumn attack6Columns[ATTACK6_COLUMN_COUNT] = {
     { 304,  10},
 };
 
-// The same thirteen windows switch the rows of the second attack. -1 and 500 stand for the ends of
-// the cycle.
-const CycleWindow cycleWindows[CYCLE_WINDOW_COUNT] = {
-    {{{ -1, 100}, {300, 400}}},               //  1
-    {{{180, 280}, {380, 480}}},               //  2
-    {{{ 80, 180}, {320, 420}}},               //  3
-    {{{ 20,  80}, {160, 260}}},               //  4
-    {{{220, 320}, {400, 500}}},               //  5
-    {{{ -1, 100}, {260, 380}}},               //  6
-    {{{ 60, 100}, {180, 220}, {470, 490}}},   //  7
-    {{{110, 200}, {250, 350}}},               //  8
-    {{{200, 300}, {420, 480}}},               //  9
-    {{{100, 200}, {350, 440}}},               // 10
-    {{{220, 290}, {380, 480}}},               // 11
-    {{{200, 380}}},                           // 12
-    {{{ -1, 100}, {290, 390}}},               // 13
-};
 
 // A star's own y is Crleo's plus dy.
 const StarSpray attack7Sprays[ATTACK7_SPRAY_COUNT] = {
@@ -231,13 +214,6 @@ void PaceOnTopRow(int32_t hold) {
   crleoY = TOP_ROW_Y;
   PaceCrleoHorizontally(hold);
   DrawCrleo(CRLEO_FACING_DOWN);
-}
-
-bool WindowHolds(const CycleWindow& window, int32_t m) {
-  for (const CycleSpan& span : window.spans) {
-    if (span.after < m && m < span.before) return true;
-  }
-  return false;
 }
 
 void DrawSidePanels(int32_t q) {

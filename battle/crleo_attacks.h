@@ -32,7 +32,9 @@ struct CycleWindow {
   CycleSpan spans[3];
 };
 constexpr int CYCLE_WINDOW_COUNT = 13;
+// The rows of the second attack and the columns of the sixth switch on and off by these.
 extern const CycleWindow cycleWindows[CYCLE_WINDOW_COUNT];
+bool WindowHolds(const CycleWindow& window, int32_t m);
 
 // The seventh attack's stars, in the star picture row of each.
 struct StarSpray {
