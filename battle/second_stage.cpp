@@ -131,6 +131,7 @@ void StartSecondStage() {
 void UpdateSecondStage() {
   DrawStageRoom();
   UpdateStageTimeline();
+  UpdateSpecialGauges();
   UpdateStagePlayer();
   DrawHudItemIcons();
   UpdateStageLifeTimer();
@@ -189,6 +190,23 @@ const StateValue secondStageValues[] = {
     RecordField("enemyShots", enemyShots, &EnemyShot::active, ".active"),
     RecordField("enemyShots", enemyShots, &EnemyShot::angle, ".angle"),
     RecordField("enemyShots", enemyShots, &EnemyShot::speed, ".speed"),
+    Value("bubblePower", bubblePower),
+    Value("teaPower", teaPower),
+    Value("shirucoPower", shirucoPower),
+    Value("shirucoReadyTimer", shirucoReadyTimer),
+    Value("bubbleTimer", bubbleTimer),
+    Value("teaTimer", teaTimer),
+    Value("shirucoTimer", shirucoTimer),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::x, ".x"),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::y, ".y"),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::active, ".active"),
+    RecordField("teaShots", teaShots, &SpecialShot::x, ".x"),
+    RecordField("teaShots", teaShots, &SpecialShot::y, ".y"),
+    RecordField("teaShots", teaShots, &SpecialShot::active, ".active"),
+    RecordField("teaShots", teaShots, &SpecialShot::direction, ".direction"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::x, ".x"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::y, ".y"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::active, ".active"),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/battle_timeline.h"
 #include "battle/second_stage.h"
+#include "battle/special_moves.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/input_latches.h"
@@ -63,6 +64,9 @@ void DrawPlayer() {
 // She turns to the pressed direction even while dead or against a wall.
 void UpdateStagePlayer() {
   int input = GetJoypadInputState(DX_INPUT_KEY_PAD1);
+  if (HasBubbleSpecial() == 1) UpdateBubbleSpecial(input);
+  if (HasTeaSpecial() == 1) UpdateTeaSpecial(input);
+  UpdateShirucoSpecial();
   HurtCrleo();
   int speed = fieldItemTaken[OUTFIT_B] == 1 ? 2 : 1;
   int facing = PressedFacing(input);
