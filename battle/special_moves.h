@@ -44,9 +44,6 @@ constexpr int32_t ERIZE_START_POWER = 30;
 // Frames Shiruco's gauge has been full; her move fires by itself on 120.
 extern int32_t shirucoReadyTimer;
 
-// The items that teach Erize her two moves; each also needs outfit G.
-constexpr int BUBBLE_ITEM = 22;
-constexpr int TEA_ITEM = 23;
 int HasBubbleSpecial();
 int HasTeaSpecial();
 

@@ -27,6 +27,9 @@ constexpr int SIGHT_4 = 18;
 constexpr int OUTFIT_D = 19;
 constexpr int TIMER_STOP = 20;
 constexpr int REVIVE_ITEM = 21;
+// The second stage's bubble and tea moves, each with outfit G.
+constexpr int BUBBLE_ITEM = 22;
+constexpr int TEA_ITEM = 23;
 extern int32_t heartTaken[HEART_CONTAINER_COUNT];
 extern int32_t heartIconShown[HEART_CONTAINER_COUNT];
 extern int32_t gameStarted;

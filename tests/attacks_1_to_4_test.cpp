@@ -68,7 +68,7 @@ TEST_F(Attacks1To4Test, CrleoThroughTheFirstFourAttacks) {
       {4950, 320, 96, 1},  {4999, 320, 96, 1},  {5000, 321, 96, 1},  {5064, 384, 96, 2},
       {5065, 383, 96, 2},  {5194, 256, 96, 1},  {5195, 257, 96, 1},  {5999, 284, 96, 1},
   };
-  invincibleTimer = 6000;
+  life = 1000;  // outlives every touch of the run, whatever starts or ends her invincibility
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     Frames(c.n - stageFrame);
