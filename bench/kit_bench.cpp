@@ -5,11 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "battle/battle_timeline.h"
+#include "battle/special_moves.h"
 #include "field/field_map.h"
 #include "field/field_reset.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "shell/game_main.h"
+#include "shell/handovers.h"
 #include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
@@ -111,6 +114,62 @@ void BM_FieldFrameInTheDarkOffice(benchmark::State& state) {
   RunFieldFrames(state);
 }
 BENCHMARK(BM_FieldFrameInTheDarkOffice)->Unit(benchmark::kMicrosecond);
+
+// One battle frame as the loop runs it, the heroine kept alive.
+void RunBattleFrame(int padBits = 0) {
+  headless::Hold(padBits);
+  life = maxLife;
+  ClearDrawScreen(nullptr);
+  DispatchScene();
+}
+
+template <typename Shot, size_t N>
+int InFlight(const Shot (&shots)[N]) {
+  int count = 0;
+  for (const Shot& shot : shots)
+    count += shot.active != 0;
+  return count;
+}
+
+void EnterBattle() {
+  LoadEverything();
+  maxLife = 6;
+  for (int item : {OUTFIT_G, BUBBLE_ITEM, TEA_ITEM})
+    fieldItemTaken[item] = 1;
+  HandOverConversationToSecondStage();
+}
+
+// Attack 7 with Crleo's table full of stars and all three special moves in flight, their shots
+// and cut-in portraits on screen: about 690 small pictures a frame. The moves last 180 frames,
+// so the measured frames stay within them.
+void BM_BattleFrameAttack7WithEverySpecialMove(benchmark::State& state) {
+  EnterBattle();
+  while (stageFrame < 9074 && currentScene == SCENE_SECOND_STAGE)
+    RunBattleFrame();
+  bubblePower = teaPower = shirucoPower = FULL_POWER;
+  shirucoReadyTimer = 119;
+  RunBattleFrame(PAD_INPUT_1 | PAD_INPUT_2);
+  for (int frame = 0; frame < 20; ++frame)
+    RunBattleFrame();
+  for (auto _ : state)
+    RunBattleFrame();
+  state.counters["enemy_shots"] = InFlight(enemyShots);
+  state.counters["special_shots"] =
+      InFlight(bubbleShots) + InFlight(teaShots) + InFlight(shirucoShots);
+}
+BENCHMARK(BM_BattleFrameAttack7WithEverySpecialMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150);
+
+// The first 150 frames of attack 8: two full-height side panels, five turned triangles and the
+// doubled portrait over the room.
+void BM_BattleFrameAttack8Opening(benchmark::State& state) {
+  EnterBattle();
+  stageFrame = 11159;
+  for (auto _ : state)
+    RunBattleFrame();
+}
+BENCHMARK(BM_BattleFrameAttack8Opening)->Unit(benchmark::kMicrosecond)->Iterations(150);
 
 }  // namespace
 
