@@ -199,16 +199,13 @@ void FlyAlongAngle(EnemyShot& shot) {
   shot.x = static_cast<int32_t>(shot.x - std::cos(shot.angle) * shot.speed);
   shot.y = static_cast<int32_t>(std::sin(shot.angle) * shot.speed + shot.y);
 }
-void FallBySpeed(EnemyShot& shot) { shot.y += static_cast<int32_t>(shot.speed); }
 int FifthDrop(int, const EnemyShot&) { return tanukiPic[10]; }
 int SixthDrop(int, const EnemyShot&) { return tanukiPic[11]; }
-int OwnPicture(int, const EnemyShot& shot) { return shot.image; }
 
 // Drops are felt in a narrow box; the stars of the last two attacks only near their middle.
 constexpr ShotRule FIFTH_DROPS = {FallFour, -64, 672, -64, 672, FifthDrop, 8, 13};
 constexpr ShotRule SIXTH_DROPS = {FallSix, -64, 672, -64, 672, SixthDrop, 8, 13};
 constexpr ShotRule SPRAYED_STARS = {FlyAlongAngle, -64, 672, -64, 512, OwnPicture, 5, 5};
-constexpr ShotRule FALLING_STARS = {FallBySpeed, -64, 672, -64, 512, OwnPicture, 7, 7};
 
 void PaceOnTopRow(int32_t hold) {
   crleoY = TOP_ROW_Y;

@@ -29,6 +29,16 @@ int32_t progressLabelImage;
 
 EnemyShot enemyShots[ENEMY_SHOT_COUNT];
 
+int OwnPicture(int, const EnemyShot& shot) { return shot.image; }
+
+namespace {
+
+void FallBySpeed(EnemyShot& shot) { shot.y += static_cast<int32_t>(shot.speed); }
+
+}  // namespace
+
+const ShotRule FALLING_STARS = {FallBySpeed, -64, 672, -64, 512, OwnPicture, 7, 7};
+
 namespace {
 
 constexpr int32_t OPENING_PHASE = 1;
@@ -78,17 +88,6 @@ constexpr AttackOpening attackOpenings[ATTACK_COUNT] = {
     {4, ZOOMED, ZOOMED, 4, UP_THEN_RIGHT},       {3, ZOOMED, ZOOMED, 5, UP_THEN_RIGHT},
 };
 
-void FallBySpeed(EnemyShot& shot) { shot.y += static_cast<int32_t>(shot.speed); }
-int OwnPicture(int, const EnemyShot& shot) { return shot.image; }
-// The stars of the last attack fall on through the finale.
-constexpr ShotRule FALLING_STARS = {FallBySpeed, -64, 672, -64, 512, OwnPicture, 7, 7};
-
-void HitHeroineIfTouched() {
-  if (playerTouched != 1 || invincibleTimer != 0) return;
-  life -= HitDamage();
-  invincibleTimer = STAGE_HIT_FRAMES;
-}
-
 // Phase 0 has no bar: only the stage's very first frame shows none.
 void DrawTopBar() {
   if (stagePhase == 0) return;
@@ -122,7 +121,7 @@ void RunOpening() {
   crleoX = CRLEO_START_X;
   crleoY = CRLEO_START_Y;
   DrawCrleo(CRLEO_FACING_LEFT);
-  HitHeroineIfTouched();
+  HitPlayerIfTouched(STAGE_HIT_FRAMES);
 }
 
 void RunPhase() {
@@ -310,7 +309,7 @@ void UpdateStageTimeline() {
   SwitchPhase();
   if (stageFrame == STAGE_END_FRAME) HandOverSecondStageToConversation();
   RunPhase();
-  HitHeroineIfTouched();
+  HitPlayerIfTouched(STAGE_HIT_FRAMES);
 }
 
 void UpdateStageFinale() {

@@ -56,6 +56,10 @@ struct ShotRule {
 };
 // Moves, removes, draws and hit-tests every shot in flight, in table order.
 void UpdateEnemyShots(const ShotRule& rule);
+// The picture a shot was given when it was spawned.
+int OwnPicture(int index, const EnemyShot& shot);
+// The last attack's stars, falling by their speed; they fall on through the finale.
+extern const ShotRule FALLING_STARS;
 
 // Crleo's sprite rows: facing left, facing down.
 constexpr int32_t CRLEO_FACING_LEFT = 8;

@@ -78,7 +78,7 @@ void ChargeGauges() {
   }
 }
 
-// A contact still pending when a special's invincibility runs down through a hit's length costs
+// A contact still pending when a move's invincibility runs down through a hit's length costs
 // the same.
 void DrainGaugesOnHit() {
   if (playerTouched != 1 || invincibleTimer != HIT_FRAME) return;

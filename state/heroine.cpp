@@ -49,10 +49,10 @@ void CountDownInvincibility() {
 
 int32_t HitDamage() { return fieldItemTaken[OUTFIT_D] == 1 ? 1 : 2; }
 
-void HitPlayerIfTouched() {
+void HitPlayerIfTouched(int32_t invincibleFrames) {
   if (playerTouched != 1 || invincibleTimer != 0) return;
   life -= HitDamage();
-  invincibleTimer = INVINCIBLE_FRAMES;
+  invincibleTimer = invincibleFrames;
 }
 
 void ApplyHitRule(int lowestLifeForCue) {

@@ -47,8 +47,9 @@ void TestContact(int32_t x, int32_t y, const ContactBox& box = SPRITE_CONTACT);
 void CountDownInvincibility();
 // What a touch costs: 2 life, 1 with outfit D.
 int32_t HitDamage();
-// A touch costs `HitDamage` unless the heroine is still invincible.
-void HitPlayerIfTouched();
+// A touch costs `HitDamage` unless the heroine is still invincible, and makes her invincible for
+// `invincibleFrames`: 60 on the field, 20 in the battle.
+void HitPlayerIfTouched(int32_t invincibleFrames = INVINCIBLE_FRAMES);
 // Last step of every enemy routine: the hit, and its cue on the hit's frame while `life` is at
 // least `lowestLifeForCue`.
 void ApplyHitRule(int lowestLifeForCue);

@@ -13,25 +13,17 @@
 #include "shell/handovers.h"
 #include "state/heroine.h"
 #include "state/progress.h"
+#include "tests/battle_fixture.h"
 #include "tests/digest.h"
-#include "tests/scene_fixture.h"
 
 namespace {
 
-class Attacks1To4Test : public SceneTest {
+class Attacks1To4Test : public BattleTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    std::fill(std::begin(fieldItemTaken), std::end(fieldItemTaken), 0);
-    life = maxLife = 6;
-    HandOverConversationToSecondStage();
-  }
-
   // The next frame will be frame `n` of the battle's clock, in phase `phase`, and count `a` for
   // attack `attack`.
   static void JumpTo(int32_t n, int32_t phase, int attack, int32_t a) {
-    stageFrame = n - 1;
-    stagePhase = phase;
+    BattleTest::JumpTo(n, phase);
     attackFrame[attack - 1] = a - 1;
   }
 

@@ -17,27 +17,12 @@
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/progress.h"
+#include "tests/battle_fixture.h"
 #include "tests/digest.h"
-#include "tests/scene_fixture.h"
 
 namespace {
 
-// The battle as the talk before it starts it, with the heroine far below Crleo's row.
-class LateAttacksTest : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    std::fill(std::begin(fieldItemTaken), std::end(fieldItemTaken), 0);
-    life = maxLife = 6;
-    HandOverConversationToSecondStage();
-  }
-
-  // The next frame will be frame `n` of the battle's clock, in phase `phase`.
-  static void JumpTo(int32_t n, int32_t phase) {
-    stageFrame = n - 1;
-    stagePhase = phase;
-  }
-};
+using LateAttacksTest = BattleTest;
 
 int ActiveShots() {
   return static_cast<int>(std::count_if(std::begin(enemyShots), std::end(enemyShots),

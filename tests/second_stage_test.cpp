@@ -15,26 +15,11 @@
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
-#include "tests/scene_fixture.h"
+#include "tests/battle_fixture.h"
 
 namespace {
 
-// The battle as the talk before it starts it, with a heroine of 6 life who owns nothing.
-class SecondStageTest : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    std::fill(std::begin(fieldItemTaken), std::end(fieldItemTaken), 0);
-    life = maxLife = 6;
-    HandOverConversationToSecondStage();
-  }
-
-  // The next frame will be frame `n` of the battle's clock, in phase `phase`.
-  static void JumpTo(int32_t n, int32_t phase) {
-    stageFrame = n - 1;
-    stagePhase = phase;
-  }
-};
+using SecondStageTest = BattleTest;
 
 bool PlaysAnySound(const std::vector<std::string>& calls) {
   return std::any_of(calls.begin(), calls.end(),

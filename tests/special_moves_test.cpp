@@ -17,32 +17,15 @@
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
+#include "tests/battle_fixture.h"
 #include "tests/digest.h"
-#include "tests/scene_fixture.h"
 
 namespace {
 
-// The battle as the talk before it starts it, with a heroine of 6 life who owns outfit G and
-// both items that teach Erize her moves.
-class SpecialMovesTest : public SceneTest {
+// The heroine owns outfit G and both items that teach Erize her moves.
+class SpecialMovesTest : public BattleTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    std::fill(std::begin(fieldItemTaken), std::end(fieldItemTaken), 0);
-    fieldItemTaken[OUTFIT_G] = 1;
-    fieldItemTaken[BUBBLE_ITEM] = 1;
-    fieldItemTaken[TEA_ITEM] = 1;
-    ChooseOutfit();
-    life = maxLife = 6;
-    HandOverConversationToSecondStage();
-  }
-
-  // The next frame will be frame `n` of the battle's clock, in phase `phase`; phase 0 runs no
-  // attack and shows no Crleo, so nothing touches the heroine.
-  static void JumpTo(int32_t n, int32_t phase) {
-    stageFrame = n - 1;
-    stagePhase = phase;
-  }
+  void SetUp() override { EnterBattleOwning({OUTFIT_G, BUBBLE_ITEM, TEA_ITEM}); }
 };
 
 constexpr int32_t QUIET = 0;
@@ -244,7 +227,7 @@ TEST_F(SpecialMovesTest, CrleosLifeRunsOut) {
 }
 
 // A hit drains the gauges on the frame it lands, and so does a contact still pending when a
-// special's invincibility runs down through a hit's length.
+// move's invincibility runs down through a hit's length.
 TEST_F(SpecialMovesTest, AHitDrainsTheGauges) {
   struct Case {
     const char* what;
@@ -274,7 +257,7 @@ TEST_F(SpecialMovesTest, AHitDrainsTheGauges) {
   }
 }
 
-// The shot tables held against digests of the same tables written out from the game's design,
+// The shot tables held against digests of the same tables written out independently of this code,
 // one row a line.
 TEST(SpecialMoveTables, MatchTheirDesign) {
   std::ostringstream bubbles, tea, shiruco;
