@@ -67,9 +67,6 @@ const RefillHeartStart refillHeartStarts[REFILL_HEART_COUNT] = {
 
 namespace {
 
-constexpr Spot WARP = {736, 640};
-constexpr Spot WARP_TARGET = {1824, 928};
-
 constexpr int OFFICE_DOOR = 3;
 constexpr int HALL_DOOR = 7;
 // Just inside the office door and the hall door.
@@ -78,13 +75,6 @@ constexpr int HALL_ENTRY_ROW = 12, HALL_ENTRY_COLUMN = 40;
 
 constexpr int OFFICE_MUSIC_VOLUME = 153;
 constexpr int HALL_MUSIC_VOLUME = 191;
-
-struct Tile {
-  int row, column;
-};
-
-// The free tiles around Crleo at (7, 56), and the solid cell beside him.
-const Tile exitTiles[] = {{7, 54}, {6, 56}, {7, 57}, {8, 56}};
 
 int EmptyPicture() { return tileImage[0]; }
 

@@ -77,6 +77,16 @@ constexpr Door DOORS[DOOR_COUNT] = {
     {14, 40, 7, 8, 15, 40},              // door 8, into the hall
 };
 
+// With outfit G the warp tile carries her to its target in the office.
+constexpr Spot WARP = {736, 640};
+constexpr Spot WARP_TARGET = {1824, 928};
+
+struct Tile {
+  int row, column;
+};
+// The free tiles around Crleo at (7, 56), and the solid cell beside him.
+constexpr Tile exitTiles[] = {{7, 54}, {6, 56}, {7, 57}, {8, 56}};
+
 void UpdateFieldItems();
 void UpdateHeartContainers();
 void UpdateHeartPickups();

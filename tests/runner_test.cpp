@@ -72,6 +72,16 @@ TEST(RunnerInputScript, ButtonsAndCommentsAreRead) {
   EXPECT_EQ((*script)[3].padBits, PAD_INPUT_2);
 }
 
+TEST(RunnerInputScript, FormattedButtonsReadBackAsTheSameButtons) {
+  for (int padBits : {0, PAD_INPUT_10, PAD_INPUT_DOWN | PAD_INPUT_1, PAD_INPUT_UP | PAD_INPUT_2 |
+                                                                       PAD_INPUT_3 | PAD_INPUT_8}) {
+    std::string error;
+    auto script = ParseInputScript("7 " + FormatButtons(padBits) + "\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ((*script)[0].padBits, padBits) << FormatButtons(padBits);
+  }
+}
+
 TEST(RunnerInputScript, MalformedLinesAreNamedByNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"1 z\n2 jump\n", "line 2"},  {"0 z\n", "line 1"},    {"-3 z\n", "line 1"},

@@ -141,6 +141,16 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
   return options;
 }
 
+std::string FormatButtons(int padBits) {
+  std::string names;
+  for (const ButtonName& button : buttonNames) {
+    if (button.padBit == 0 || (padBits & button.padBit) == 0) continue;
+    if (!names.empty()) names += '+';
+    names += button.name;
+  }
+  return names.empty() ? "-" : names;
+}
+
 std::optional<std::vector<headless::InputChange>> ParseInputScript(const std::string& text,
                                                                    std::string& error) {
   std::vector<headless::InputChange> changes;

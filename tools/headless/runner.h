@@ -29,5 +29,8 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
 std::optional<std::vector<headless::InputChange>> ParseInputScript(const std::string& text,
                                                                    std::string& error);
 
+// The buttons of `padBits` as an input script names them: "-" for none, else names joined by "+".
+std::string FormatButtons(int padBits);
+
 // Runs the game as the options say; returns the process's exit status.
 int RunHeadless(const RunnerOptions& options);

@@ -1,0 +1,64 @@
+#include "tools/planner/session.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "shell/game_main.h"
+#include "tools/headless/runner.h"
+
+namespace {
+
+struct ScriptLine {
+  int frame;
+  int padBits;
+  std::vector<std::string> remarks;
+};
+
+std::vector<ScriptLine> script;
+std::vector<std::string> pendingRemarks;
+int heldBits = 0;
+
+}  // namespace
+
+bool StartSession(const std::string& dataDirectory, const std::string& workDirectory) {
+  headless::Reset();
+  if (!dataDirectory.empty()) kit::SetDataDirectory(dataDirectory);
+  if (chdir(workDirectory.c_str()) != 0) return false;
+  kit::SeedRandom(0);
+  return StartUp() == 0;
+}
+
+void Play(int padBits, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    if (padBits != heldBits || !pendingRemarks.empty()) {
+      script.push_back({NextFrame(), padBits, std::move(pendingRemarks)});
+      pendingRemarks.clear();
+      heldBits = padBits;
+    }
+    headless::Hold(padBits);
+    RunFrame();
+  }
+}
+
+void Tap(int padBits) {
+  Play(padBits);
+  Play(0);
+}
+
+int NextFrame() { return kit::CurrentFrame(); }
+
+void Remark(const std::string& text) { pendingRemarks.push_back(text); }
+
+std::string InputScript(const std::string& heading) {
+  std::string text = heading + "# frames: " + std::to_string(NextFrame() - 1) + "\n";
+  for (const ScriptLine& line : script) {
+    for (const std::string& remark : line.remarks)
+      text += "# " + remark + "\n";
+    text += std::to_string(line.frame) + " " + FormatButtons(line.padBits) + "\n";
+  }
+  return text;
+}
