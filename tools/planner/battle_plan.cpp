@@ -20,8 +20,6 @@ constexpr int LOOKAHEAD_FRAMES = 40;
 // While a move's invincibility lasts longer than this she may stand right under Crleo; below it
 // she must be clear of his shots again when the protection ends.
 constexpr int SAFE_CHASE_FRAMES = 45;
-// Under Crleo, so that tea fired upwards and bubbles in all directions reach him.
-constexpr int CHASE_BELOW = 56;
 
 const int moves[] = {0, PAD_INPUT_DOWN, PAD_INPUT_RIGHT, PAD_INPUT_LEFT, PAD_INPUT_UP};
 
@@ -38,12 +36,13 @@ int ReadyMoveButtons() {
   return buttons;
 }
 
-// Toward the spot below Crleo, sideways first, then up so that she faces him.
+// Onto Crleo, sideways first: shots of every move that start on him hit him at once.
 int ChaseCrleo() {
   int dx = crleoX - playerX;
-  if (std::abs(dx) > 2) return dx > 0 ? PAD_INPUT_RIGHT : PAD_INPUT_LEFT;
-  if (playerY > crleoY + CHASE_BELOW) return PAD_INPUT_UP;
-  return playerFacing == 3 ? 0 : PAD_INPUT_UP;
+  int dy = crleoY - playerY;
+  if (std::abs(dx) > 1) return dx > 0 ? PAD_INPUT_RIGHT : PAD_INPUT_LEFT;
+  if (std::abs(dy) > 1) return dy > 0 ? PAD_INPUT_DOWN : PAD_INPUT_UP;
+  return 0;
 }
 
 bool Hurt(int lifeBefore) { return life < lifeBefore || playerDead != 0 || !InBattle(); }

@@ -21,6 +21,10 @@ const Plan plans[] = {
     {"field-to-battle", PlayFieldToBattle,
      "# From a save of a finished field: continue, walk to Crleo past the enemies, skip the talk\n"
      "# and fight the battle through the first attack. Written by velmora-planner.\n"},
+    {"whole-story", PlayWholeStory,
+     "# The whole story from a new game: the prologue, the field and all it holds, the talk, the\n"
+     "# battle won with the heroine's moves, the talk after it, the ending back to the title, the\n"
+     "# bonus scene and the music box. Written by velmora-planner.\n"},
 };
 
 int Usage() {

@@ -2,11 +2,18 @@
 
 #include <cstdio>
 
+#include <vector>
+
 #include "battle/battle_timeline.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_items.h"
+#include "field/field_scene.h"
 #include "platform/kit.h"
 #include "shell/scenes.h"
+#include "shell/screen.h"
+#include "state/progress.h"
+#include "story/bonus_scene.h"
+#include "story/music_box_scene.h"
 #include "title/title_scene.h"
 #include "tools/planner/battle_plan.h"
 #include "tools/planner/field_walk.h"
@@ -23,6 +30,20 @@ constexpr int SKIPPABLE_LAST_STATE = 224;
 
 constexpr int TITLE_NEW_GAME = 0;
 constexpr int TITLE_LOAD_OR_CONTINUE = 1;
+constexpr int TITLE_MUSIC_BOX = 2;
+constexpr int TITLE_BONUS = 3;
+
+// Long enough for any scene that runs by itself: the game over, the ending, the bonus close.
+constexpr int SCENE_FRAME_LIMIT = 6000;
+// Far longer than any talk or picture show answered without delay.
+constexpr int TALK_FRAME_LIMIT = 20000;
+// The bonus scene's pressed pictures begin with this state.
+constexpr int BONUS_FIRST_PRESSED_STATE = 4;
+// The prologue's lines need different times on screen; a tap this often answers each soon enough
+// and does nothing during the walks and the synopsis.
+constexpr int PROLOGUE_TAP_FRAMES = 60;
+// Each track is heard this long in the music box.
+constexpr int TRACK_LISTEN_FRAMES = 120;
 
 bool InScene(uint32_t scene) { return currentScene == scene; }
 
@@ -58,6 +79,23 @@ void SkipTalk() {
   }
 }
 
+// Z as soon as each line may be answered, until the scene hands over; false when it does not.
+bool AnswerEveryLine(uint32_t scene, const int32_t& frame, const int32_t& stateStart,
+                     int firstPressedState, const int32_t& state) {
+  int start = NextFrame();
+  while (InScene(scene) && NextFrame() - start < TALK_FRAME_LIMIT) {
+    if (state >= firstPressedState && frame - stateStart >= LINE_MINIMUM_FRAMES)
+      Tap(PAD_INPUT_1);
+    else
+      Play(0);
+  }
+  return !InScene(scene);
+}
+
+bool WaitForScene(uint32_t scene) {
+  return WaitUntil([scene] { return InScene(scene); }, SCENE_FRAME_LIMIT);
+}
+
 // The nearest of the tiles around Crleo.
 Tile NearestExit() {
   Tile nearest = exitTiles[0];
@@ -72,7 +110,124 @@ Tile NearestExit() {
   return nearest;
 }
 
+// The things a new game collects on its way: every key, the outfits, the fourth sight, the timer
+// stop, the revive item, the two things that give her moves in the battle, and the heart
+// containers.
+struct Errand {
+  Tile tile;
+  bool (*done)(int index);
+  int index;
+  bool (*open)();  // whether it can be taken yet
+};
+
+bool Owned(int item) { return fieldItemTaken[item] == 1; }
+bool HeartTaken(int heart) { return heartTaken[heart] == 1; }
+bool Always() { return true; }
+bool FourthSightOwned() { return fieldItemTaken[SIGHT_4] == 1; }
+
+Tile TileAt(int x, int y) { return {y / TILE_SIZE, x / TILE_SIZE}; }
+
+std::vector<Errand> NewGameErrands() {
+  std::vector<Errand> errands;
+  for (int item : {0, 1, 2, 3, 4, 5, 6, 7, 8, OUTFIT_B, OUTFIT_G, OUTFIT_R, OUTFIT_D, SIGHT_4,
+                   TIMER_STOP, REVIVE_ITEM, BUBBLE_ITEM, TEA_ITEM}) {
+    bool seenOnly = item == BUBBLE_ITEM || item == TEA_ITEM;
+    errands.push_back({TileAt(fieldItemStarts[item].x, fieldItemStarts[item].y), Owned, item,
+                       seenOnly ? FourthSightOwned : Always});
+  }
+  for (int heart = 0; heart < HEART_CONTAINER_COUNT; ++heart) {
+    errands.push_back({TileAt(heartContainerStarts[heart].x, heartContainerStarts[heart].y),
+                       HeartTaken, heart, Always});
+  }
+  return errands;
+}
+
+// The nearest errand not yet done that can be reached and done now.
+const Errand* NearestErrand(const std::vector<Errand>& errands) {
+  const Errand* nearest = nullptr;
+  int fewest = -1;
+  for (const Errand& errand : errands) {
+    if (errand.done(errand.index) || !errand.open()) continue;
+    int steps = StepsBetween(HeroineTile(), errand.tile);
+    if (steps >= 0 && (fewest < 0 || steps < fewest)) {
+      nearest = &errand;
+      fewest = steps;
+    }
+  }
+  return nearest;
+}
+
+// After a fall: through the game over back to the title, and on with continue.
+bool ContinueAfterFall() {
+  Remark("She fell: the game over, then continue from the title.");
+  if (!WaitForScene(SCENE_TITLE)) return false;
+  Play(0);
+  ChooseTitleItem(TITLE_LOAD_OR_CONTINUE);
+  return InScene(SCENE_FIELD);
+}
+
+// The first save point, near the start, then every errand, nearest first, then the way to
+// Crleo; a fall costs a continue.
+bool CrossTheField() {
+  if (!WalkTo(TileAt(SAVE_POINTS[0].x, SAVE_POINTS[0].y))) return Fail("no way to the save point");
+  std::vector<Errand> errands = NewGameErrands();
+  while (true) {
+    if (InScene(SCENE_GAME_OVER) && !ContinueAfterFall()) return false;
+    if (!InScene(SCENE_FIELD)) return InScene(SCENE_CONVERSATION);
+    const Errand* errand = NearestErrand(errands);
+    Tile goal = errand ? errand->tile : NearestExit();
+    if (WalkTo(goal)) {
+      // Taken things and the exit act on the frame she arrives or the one after.
+      Play(0);
+    } else if (InScene(SCENE_FIELD)) {
+      return Fail("no way on across the field");
+    }
+  }
+}
+
 }  // namespace
+
+bool PlayWholeStory() {
+  Remark("The title: Space on the first menu item starts a new game.");
+  Play(0);
+  ChooseTitleItem(TITLE_NEW_GAME);
+  Remark("The prologue: each line answered as soon as it may.");
+  while (InScene(SCENE_PROLOGUE)) {
+    Tap(PAD_INPUT_1);
+    Play(0, PROLOGUE_TAP_FRAMES - 2);
+  }
+  Remark("The field: every errand, nearest first, then the way to Crleo.");
+  if (!CrossTheField()) return Fail("she did not reach Crleo");
+  Remark("The talk: answered, then skipped.");
+  SkipTalk();
+  Remark("The battle, to its end.");
+  FightBattle(STAGE_END_FRAME + 1);
+  if (!InScene(SCENE_CONVERSATION)) return Fail("she fell in the battle");
+  if (crleoLife > 0) return Fail("Crleo was not defeated");
+  Remark("The talk after the battle.");
+  if (!AnswerEveryLine(SCENE_CONVERSATION, conversationFrame, conversationStateStart, 0,
+                       conversationState))
+    return Fail("the talk after the battle did not end");
+  Remark("The ending and the staff roll, back to the title.");
+  if (!WaitForScene(SCENE_TITLE)) return Fail("the ending did not return to the title");
+  Remark("The bonus scene, every picture, to its close.");
+  Play(0);
+  ChooseTitleItem(TITLE_BONUS);
+  if (!AnswerEveryLine(SCENE_BONUS, bonusFrame, bonusStateStart, BONUS_FIRST_PRESSED_STATE,
+                       bonusState))
+    return Fail("the bonus scene did not end");
+  Remark("The music box: the first two tracks, then back to the title.");
+  Play(0);
+  ChooseTitleItem(TITLE_MUSIC_BOX);
+  Tap(PAD_INPUT_1);
+  Play(0, TRACK_LISTEN_FRAMES);
+  Tap(PAD_INPUT_DOWN);
+  Tap(PAD_INPUT_1);
+  Play(0, TRACK_LISTEN_FRAMES);
+  Tap(PAD_INPUT_10);
+  if (!InScene(SCENE_TITLE)) return Fail("the music box did not return to the title");
+  return true;
+}
 
 bool PlayFieldToBattle() {
   Remark("Down to the load item, Space loads the save, Space again continues.");

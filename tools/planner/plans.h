@@ -5,3 +5,7 @@
 // and fight the battle through its first attack
 // into the second.
 bool PlayFieldToBattle();
+
+// A new game to the end: the prologue, the field with every errand, the talk, the battle won, the
+// talk after it, the ending, then the bonus scene and the music box.
+bool PlayWholeStory();

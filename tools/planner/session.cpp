@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -51,7 +52,10 @@ void Tap(int padBits) {
 
 int NextFrame() { return kit::CurrentFrame(); }
 
-void Remark(const std::string& text) { pendingRemarks.push_back(text); }
+void Remark(const std::string& text) {
+  fprintf(stderr, "frame %d: %s\n", NextFrame(), text.c_str());
+  pendingRemarks.push_back(text);
+}
 
 std::string InputScript(const std::string& heading) {
   std::string text = heading + "# frames: " + std::to_string(NextFrame() - 1) + "\n";

@@ -25,7 +25,8 @@ void Tap(int padBits);
 
 // The frame the next Play runs, counted from 1 as the input script counts them.
 int NextFrame();
-// A comment line written before the next button change.
+// A comment line written before the next button change, and told on the error output as the
+// planner's progress.
 void Remark(const std::string& text);
 // Everything played so far, as an input script headed by `heading` (comment lines) and a
 // "# frames: N" line giving how many frames were played.
