@@ -19,7 +19,6 @@ int32_t crleoX;
 int32_t crleoY;
 int32_t crleoDir;
 int32_t crleoImage;
-int32_t crleoLife;
 int32_t crleoMaxLife;
 int32_t crleoLifeBarX;
 int32_t crleoLifeBarY;
