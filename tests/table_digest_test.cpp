@@ -262,7 +262,7 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
   }
 }
 
-TEST_F(TableDigest, EveryEndingLayerMatchesItsDesign) {
+TEST_F(TableDigest, EveryEndingLayerTableHoldsEachCell) {
   std::ostringstream starts, bubbles, balls, rabbits, cups, dolls;
   for (const CutStart& start : endingCutStarts)
     starts << start.frame << " " << start.cut << "\n";
