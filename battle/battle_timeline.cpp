@@ -19,7 +19,6 @@ int32_t crleoX;
 int32_t crleoY;
 int32_t crleoDir;
 int32_t crleoImage;
-int32_t crleoLife;
 int32_t crleoMaxLife;
 int32_t crleoLifeBarX;
 int32_t crleoLifeBarY;
@@ -159,12 +158,6 @@ void RunPhase() {
   }
 }
 
-void DrawFadedRota(int x, int y, double scale, int handle, int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawRotaGraph(x, y, scale, 0.0, handle, TRUE);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
-
 void DrawPortraitAt(PortraitWay way, int t, int picture, int alpha) {
   switch (way) {
     case FROM_ABOVE:
@@ -187,9 +180,10 @@ void DrawPortraitAt(PortraitWay way, int t, int picture, int alpha) {
 void DrawPortrait(const AttackOpening& opening, int t) {
   int picture = crleobomCgPic[opening.portrait];
   if (opening.entry == ZOOMED) {
-    if (t <= 30) DrawFadedRota(450, 220, 2 - 0.033 * t, picture, 8 * t);
+    if (t <= 30) DrawRotaGraphFaded(450, 220, 2 - 0.033 * t, picture, 8 * t);
     if (t >= 30 && t <= 100) DrawRotaGraph(450, 220, 1.0, 0.0, picture, TRUE);
-    if (t >= 100 && t <= 150) DrawFadedRota(450, 220, 1 + 0.033 * (t - 100), picture, 855 - 6 * t);
+    if (t >= 100 && t <= 150)
+      DrawRotaGraphFaded(450, 220, 1 + 0.033 * (t - 100), picture, 855 - 6 * t);
     return;
   }
   if (t >= 0 && t <= 30) DrawPortraitAt(opening.entry, t, picture, 8 * t);
@@ -200,7 +194,7 @@ void DrawPortrait(const AttackOpening& opening, int t) {
 // Once in its corner the plate stays there for the rest of the attack.
 void DrawNamePlate(const AttackOpening& opening, int t) {
   int picture = hissatuwazaNamaePic[opening.namePlate];
-  if (t <= 30) DrawFadedRota(450, 240, 2 - 0.046 * t, picture, 8 * t);
+  if (t <= 30) DrawRotaGraphFaded(450, 240, 2 - 0.046 * t, picture, 8 * t);
   if (t >= 30 && t <= 100) DrawRotaGraph(450, 240, 0.6, 0.0, picture, TRUE);
   if (opening.route == RIGHT_THEN_UP) {
     if (t >= 100 && t <= 120) DrawRotaGraph(4 * t + 50, 240, 0.6, 0.0, picture, TRUE);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/battle_result.h"
+
 constexpr int32_t STAGE_END_FRAME = 14250;
 
 extern int32_t stageFrame;  // 1 on the stage's first frame
@@ -18,7 +20,6 @@ extern int32_t crleoY;
 // 0 down and 3 up while he paces vertically, 1 right and 2 left while he paces horizontally.
 extern int32_t crleoDir;
 extern int32_t crleoImage;
-extern int32_t crleoLife;
 extern int32_t crleoMaxLife;
 extern int32_t crleoLifeBarX;
 extern int32_t crleoLifeBarY;

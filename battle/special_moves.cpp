@@ -52,12 +52,6 @@ constexpr int32_t SHOT_BOTTOM = 672;
 // On both axes; wider than the touch between two sprites.
 constexpr int32_t CRLEO_REACH = 23;
 
-void DrawFadedRota(int x, int y, double scale, int handle, int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
-  DrawRotaGraph(x, y, scale, 0.0, handle, TRUE);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
-
 void DrawGaugeLabel(int frame, int y) {
   DrawRotaGraph(16, y, 0.4, 0.0, mojihissatuwazaPic[frame], TRUE);
 }
@@ -113,7 +107,8 @@ void SlidePortraitOut(int x, int d, int picture) {
 
 // The name plate zooms in at the heroine's side of the screen and stands there.
 void DrawNamePlateEntry(int x, int d, int picture) {
-  if (d >= 150 && d <= 180) DrawFadedRota(x, 240, 2 - (180 - d) * 0.046, picture, (180 - d) * 8);
+  if (d >= 150 && d <= 180)
+    DrawRotaGraphFaded(x, 240, 2 - (180 - d) * 0.046, picture, (180 - d) * 8);
   if (d >= 80 && d <= 150) DrawRotaGraph(x, 240, 0.6, 0.0, picture, TRUE);
 }
 int NamePlateDropY(int d) { return static_cast<int>((80 - d) * 3.2 + 240); }
@@ -154,7 +149,7 @@ void DrawShirucoCutIn(int d) {
     SlidePortraitOut(225, d, erizebomCgPic[5 + static_cast<int>((80 - d) / 8.4)]);
   int plate = hissatuwazaNamaePic[10];
   DrawNamePlateEntry(331, d, plate);
-  if (d >= 27 && d <= 80) DrawFadedRota(331, NamePlateDropY(d), 0.6, plate, 6 * d - 225);
+  if (d >= 27 && d <= 80) DrawRotaGraphFaded(331, NamePlateDropY(d), 0.6, plate, 6 * d - 225);
 }
 
 // Without any of the outfit items D, G and R a move is over after its first frame.

@@ -8,6 +8,8 @@ inline int WalkStep(int counter) { return counter % 32 / 8; }
 // One picture faded by `alpha` (values outside 0..255 act as the nearest end), blending off
 // again right after it.
 void DrawGraphFaded(int x, int y, int handle, int alpha);
+// The same for a picture centred at (x, y) and scaled, unturned, as `DrawRotaGraph` draws it.
+void DrawRotaGraphFaded(int x, int y, double scale, int handle, int alpha);
 // An area's title card: it fades in for 30 frames while sliding 90 pixels right, stands for 70,
 // then fades out sliding on; `t` runs 1..130.
 void DrawTitleCard(int picture, int t);

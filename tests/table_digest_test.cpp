@@ -4,6 +4,7 @@
 // the text is shown when it does, to find the row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "conversation/pre_battle_script.h"
@@ -19,6 +20,7 @@
 #include "state/outfit.h"
 #include "state/progress.h"
 #include "state/save_file.h"
+#include "story/ending_scene.h"
 #include "story/prologue_script.h"
 #include "tests/digest.h"
 #include "tests/scene_fixture.h"
@@ -109,6 +111,71 @@ std::string OwnedFlag(const int32_t* flag) {
   return "?";
 }
 
+std::string EntranceName(Entrance entrance) {
+  switch (entrance) {
+    case ZOOM_IN:
+      return "zoom-in";
+    case FADE_IN:
+      return "fade-in";
+    case QUICK_FADE_IN:
+      return "quick-fade-in";
+    case STANDING:
+      return "standing";
+  }
+  return "?";
+}
+
+std::string StaffText(std::span<const StaffName> staff) {
+  std::ostringstream text;
+  for (const StaffName& name : staff) {
+    text << SheetOf(name.sheet) << " " << name.frame << " " << EntranceName(name.entrance) << " "
+         << name.from << " " << name.x << " " << name.y << " " << name.scale << "\n";
+  }
+  return text.str();
+}
+
+std::string RangesText(std::span<const TimedFrame> ranges) {
+  std::ostringstream text;
+  for (const TimedFrame& range : ranges)
+    text << range.first << " " << range.last << " " << range.frame << "\n";
+  return text.str();
+}
+
+// Where a path puts its sprite at each time of its loop, and with which picture: a stepping row
+// or a still frame; "-" where it shows nothing.
+std::string PathText(std::span<const Stretch> path, int32_t loop) {
+  std::ostringstream text;
+  for (int32_t t = 0; t < loop; ++t) {
+    text << t;
+    auto held = std::find_if(path.begin(), path.end(), [t](const Stretch& stretch) {
+      return t >= stretch.first && t <= stretch.last;
+    });
+    if (held == path.end()) {
+      text << " -\n";
+      continue;
+    }
+    if (held->steps) {
+      text << " row " << held->row;
+    } else {
+      text << " frame " << 4 * held->row;
+    }
+    text << " " << held->base + held->perFrame * t << "\n";
+  }
+  return text.str();
+}
+
+std::string BubbleHeightsText() {
+  std::ostringstream text;
+  for (int32_t r = 0; r < 450; ++r) {
+    for (const BubbleBob& bob : cut5BubbleBobs) {
+      if (r >= bob.first && r <= bob.last) {
+        text << r << " " << bob.y + bob.halfPixels * (r - bob.first) / 2 << "\n";
+      }
+    }
+  }
+  return text.str();
+}
+
 struct Table {
   const char* name;
   std::string text;
@@ -189,6 +256,61 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
       {"save points", savePoints.str(), 0x26cdcb7c9f7da777},
       {"life gauge groups", gauges.str(), 0x305316f420a38e79},
       {"background fills", fills.str(), 0x172cf8f7d6fe3911},
+  };
+  for (const Table& table : tables) {
+    EXPECT_EQ(Digest(table.text), table.digest) << table.name << ":\n" << table.text;
+  }
+}
+
+TEST_F(TableDigest, EveryEndingLayerTableHoldsEachCell) {
+  std::ostringstream starts, bubbles, balls, rabbits, cups, dolls;
+  for (const CutStart& start : endingCutStarts)
+    starts << start.frame << " " << start.cut << "\n";
+  for (size_t i = 0; i < endingBubbles.size(); ++i) {
+    const RisingBubble& bubble = endingBubbles[i];
+    bool centred = bubble.drawn == CENTRED;
+    bubbles << i + 1 << " " << (centred ? "centred" : "top-left") << " " << bubble.x << " "
+            << bubble.y0 << " - f";
+    if (bubble.slowness != 1) bubbles << " / " << bubble.slowness;
+    bubbles << " ";
+    if (centred) {
+      bubbles << bubble.scale;
+    } else {
+      bubbles << "-";
+    }
+    bubbles << " " << bubble.frame << "\n";
+  }
+  for (size_t i = 0; i < litBallX.size(); ++i)
+    balls << 90 * i << " " << 90 * i + 89 << " " << litBallX[i] << "\n";
+  for (const Rabbit& rabbit : paradeRabbits) {
+    rabbits << SheetOf(rabbit.sheet) << " " << rabbit.leftRow << " " << rabbit.rightRow << " "
+            << rabbit.x0 << " " << rabbit.x1 << "\n";
+  }
+  for (const Cup& cup : paradeCups)
+    cups << cup.x << " " << cup.stillFrame << " " << cup.row << "\n";
+  for (const Doll& doll : paradeDolls)
+    dolls << doll.x << " " << doll.largeFrom << " " << doll.largeTo << "\n";
+
+  const Table tables[] = {
+      {"ending cut starts", starts.str(), 0x9b285b09b16235c5},
+      {"ending bubbles", bubbles.str(), 0x5c5b0b5faf7c8f9f},
+      {"ending player frames", TimedFramesText(endPlayerFrames, 0, 599), 0x491a8a322295eaad},
+      {"cut 5 blink", RangesText(cut5Blink), 0xd3a5028e25c044ba},
+      {"cut 10 blink", RangesText(cut10Blink), 0x1818666ba08b03e9},
+      {"cut 15 blink", RangesText(cut15Blink), 0x0f6bca35e87d527f},
+      {"cut 20 blink", RangesText(cut20Blink), 0x3c40814e1ab22eb8},
+      {"cut 5 bubble heights", BubbleHeightsText(), 0xa7e5d1bcc60b0b1d},
+      {"cut 5 staff", StaffText(cut5Staff), 0xaeeac79628ce2a04},
+      {"cut 10 staff", StaffText(cut10Staff), 0x004780172494707f},
+      {"cut 15 staff", StaffText(cut15Staff), 0x724380a9f037b5f2},
+      {"cut 20 staff", StaffText(cut20Staff), 0x3c4857e58253c3c1},
+      {"cut 25 staff", StaffText(cut25Staff), 0x019e8cafc8da7c6d},
+      {"parade walk", PathText(paradeWalk, 1460), 0x8421dcc3e0c6fdd1},
+      {"erize hops", PathText(erizeHops, 300), 0x700296919260ab03},
+      {"lit ball", balls.str(), 0xf0c59d00fb230119},
+      {"parade rabbits", rabbits.str(), 0x33ebb63d33cc8e8a},
+      {"parade cups", cups.str(), 0xdd0f6aa83dfc450d},
+      {"parade dolls", dolls.str(), 0xf50309bf565e3ee9},
   };
   for (const Table& table : tables) {
     EXPECT_EQ(Digest(table.text), table.digest) << table.name << ":\n" << table.text;

@@ -8,6 +8,7 @@
 #include "field/office_enemies.h"
 #include "shell/scenes.h"
 #include "state/progress.h"
+#include "story/ending_scene.h"
 #include "story/prologue_scene.h"
 #include "title/game_over_scene.h"
 #include "title/title_scene.h"
@@ -51,7 +52,7 @@ void WriteStateDump(FILE* out) {
   for (StateTable table :
        {shellStateValues, progressStateValues, titleStateValues, gameOverStateValues,
         fieldStateValues, groundsStateValues, officeStateValues, hallStateValues,
-        secondStageStateValues, conversationStateValues, prologueStateValues}) {
+        secondStageStateValues, conversationStateValues, prologueStateValues, endingStateValues}) {
     WriteStateTable(out, table);
   }
 }

@@ -1,0 +1,3 @@
+#include "state/battle_result.h"
+
+int32_t crleoLife;
