@@ -10,6 +10,7 @@
 constexpr int32_t OFFICE_DOOR_ROW = 14;
 constexpr int32_t OFFICE_DOOR_COLUMN = 2;
 constexpr int32_t OFFICE_DOOR_CLOSED = 607;
+constexpr int32_t OFFICE_DOOR_OPEN = 57;
 
 // Only the door cell ever changes; every entry closes it.
 extern int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS];
@@ -23,6 +24,10 @@ extern int32_t conversationCrleoY;
 extern int32_t conversationErizeX;
 extern int32_t conversationErizeY;
 extern int32_t conversationErizeImage;
+// How far each of the three columns of Crleo's last spell has fallen, in pixels.
+extern int32_t sparkleDrop1;
+extern int32_t sparkleDrop2;
+extern int32_t sparkleDrop3;
 
 void DrawOfficeRoom();
 void UpdateConversationScene();

@@ -3,12 +3,16 @@
 #include "platform/kit.h"
 #include "shell/input_latches.h"
 
-namespace {
+void DrawBlinkingPortrait(const int* portrait, int32_t x, int32_t y, const Blink& blink,
+                          int32_t t) {
+  DrawGraph(x, y, portrait[0], TRUE);
+  int32_t b = t % blink.period;
+  if (b >= blink.halfClosed && b < blink.closed) DrawGraph(x, y, portrait[1], TRUE);
+  if (b >= blink.closed && b < blink.reopening) DrawGraph(x, y, portrait[2], TRUE);
+  if (b >= blink.reopening && b < blink.open) DrawGraph(x, y, portrait[1], TRUE);
+}
 
-constexpr int32_t LEFT_BUBBLE_X = 0;
-constexpr int32_t RIGHT_BUBBLE_X = 358;
-
-void DrawPortrait(const Speaker& speaker, int32_t portrait, int32_t t) {
+void DrawSpeaker(const Speaker& speaker, int32_t portrait, int32_t t) {
   if (portrait == NO_PORTRAIT) return;
   if (portrait == BLINKING) {
     DrawBlinkingPortrait(speaker.portrait, speaker.x, speaker.y, speaker.blink, t);
@@ -24,21 +28,10 @@ void DrawBubble(const int* bubbles, int32_t x, int32_t bubble, int32_t from, int
   DrawGraph(x, 0, bubbles[bubble], TRUE);
 }
 
-}  // namespace
-
-void DrawBlinkingPortrait(const int* portrait, int32_t x, int32_t y, const Blink& blink,
-                          int32_t t) {
-  DrawGraph(x, y, portrait[0], TRUE);
-  int32_t b = t % blink.period;
-  if (b >= blink.halfClosed && b < blink.closed) DrawGraph(x, y, portrait[1], TRUE);
-  if (b >= blink.closed && b < blink.reopening) DrawGraph(x, y, portrait[2], TRUE);
-  if (b >= blink.reopening && b < blink.open) DrawGraph(x, y, portrait[1], TRUE);
-}
-
 void DrawTalkLine(const TalkLayout& layout, const TalkLine& line, int32_t t) {
-  DrawPortrait(layout.left, line.leftPortrait, t);
+  DrawSpeaker(layout.left, line.leftPortrait, t);
   DrawBubble(layout.bubbles, LEFT_BUBBLE_X, line.leftBubble, line.leftFrom, t);
-  DrawPortrait(layout.right, line.rightPortrait, t);
+  DrawSpeaker(layout.right, line.rightPortrait, t);
   DrawBubble(layout.bubbles, RIGHT_BUBBLE_X, line.rightBubble, line.rightFrom, t);
 }
 

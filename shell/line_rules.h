@@ -61,8 +61,16 @@ struct TalkLayout {
   const int* bubbles;
 };
 
+// Where the two bubbles stand, along the top of the screen.
+constexpr int32_t LEFT_BUBBLE_X = 0;
+constexpr int32_t RIGHT_BUBBLE_X = 358;
+
 // Frame 0 of `portrait` at (x, y) and, while the blink says so, frame 1 or 2 over it.
 void DrawBlinkingPortrait(const int* portrait, int32_t x, int32_t y, const Blink& blink, int32_t t);
+// A speaker's portrait as a script's portrait column gives it.
+void DrawSpeaker(const Speaker& speaker, int32_t portrait, int32_t t);
+// A bubble as a script's bubble columns give it, at the top of the screen from `x`.
+void DrawBubble(const int* bubbles, int32_t x, int32_t bubble, int32_t from, int32_t t);
 // Draws the line in the order left portrait, left bubble, right portrait, right bubble.
 void DrawTalkLine(const TalkLayout& layout, const TalkLine& line, int32_t t);
 // The row of `state`, or null for a state that shows no line.

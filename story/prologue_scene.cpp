@@ -8,6 +8,7 @@
 #include "shell/room_tiles.h"
 #include "shell/scenes.h"
 #include "shell/scripted_scene.h"
+#include "shell/walk_legs.h"
 #include "state/asset_handles.h"
 #include "state/outfit.h"
 #include "story/prologue_script.h"
@@ -63,70 +64,32 @@ constexpr int32_t SYNOPSIS_END = 3730;
 // Shiruco looks up the path ahead until this frame, then turns round to Erize.
 constexpr int32_t SHIRUCO_TURNS = 800;
 
-// A straight walk at one pixel a frame. A walker anywhere on it but at its end takes a step
-// towards the end and is drawn facing its way, stepping with the distance walked or, where it
-// does not step, gliding with the facing's first picture.
-struct WalkLeg {
-  int32_t fromX, fromY, toX, toY;
-  int32_t facing;
-  bool steps;
-};
-
-struct Walker {
-  int32_t* x;
-  int32_t* y;
-  const int* sheet;
-};
-
-const Walker shiruco = {&prologueShirucoX, &prologueShirucoY, sirucoPic};
-const Walker erize = {&prologueErizeX, &prologueErizeY, erize1Pic};
+const Walker shiruco = {&prologueShirucoX, &prologueShirucoY, sirucoPic, &prologueFrame};
+const Walker erize = {&prologueErizeX, &prologueErizeY, erize1Pic, &prologueFrame};
 
 // Up the path, right along row 7 and up to the top of the clearing.
 const WalkLeg shirucoWayIn[] = {
-    {32, 480, 32, 224, FACING_UP, true},
-    {32, 224, 288, 224, FACING_RIGHT, true},
-    {288, 224, 288, 64, FACING_UP, true},
+    {32, 480, 32, 224, FACING_UP, STEPS_WITH_DISTANCE},
+    {32, 224, 288, 224, FACING_RIGHT, STEPS_WITH_DISTANCE},
+    {288, 224, 288, 64, FACING_UP, STEPS_WITH_DISTANCE},
 };
 // Behind Shiruco on the same path, to the middle of the clearing.
 const WalkLeg erizeWayIn[] = {
-    {64, 480, 64, 224, FACING_UP, true},
-    {64, 224, 320, 224, FACING_RIGHT, true},
-    {320, 224, 320, 192, FACING_UP, true},
+    {64, 480, 64, 224, FACING_UP, STEPS_WITH_DISTANCE},
+    {64, 224, 320, 224, FACING_RIGHT, STEPS_WITH_DISTANCE},
+    {320, 224, 320, 192, FACING_UP, STEPS_WITH_DISTANCE},
 };
 // Back down the path and off the bottom of the screen.
 const WalkLeg erizeWayOut[] = {
-    {320, 192, 320, 224, FACING_DOWN, true},
-    {320, 224, 32, 224, FACING_LEFT, true},
-    {32, 224, 32, 640, FACING_DOWN, true},
+    {320, 192, 320, 224, FACING_DOWN, STEPS_WITH_DISTANCE},
+    {320, 224, 32, 224, FACING_LEFT, STEPS_WITH_DISTANCE},
+    {32, 224, 32, 640, FACING_DOWN, STEPS_WITH_DISTANCE},
 };
 // Up the path at the top; once past the screen's edge she glides on without stepping.
 const WalkLeg shirucoWayOut[] = {
-    {288, 64, 288, 0, FACING_UP, true},
-    {288, 0, 288, -64, FACING_UP, false},
+    {288, 64, 288, 0, FACING_UP, STEPS_WITH_DISTANCE},
+    {288, 0, 288, -64, FACING_UP, GLIDES},
 };
-
-bool OnLeg(int32_t position, int32_t from, int32_t to) {
-  return from < to ? position >= from && position < to : position <= from && position > to;
-}
-
-// Each leg is tried with the position the legs before it left, so that a walker finishing one
-// leg takes the first step of the next in the same frame, and is drawn for both.
-void Walk(const Walker& walker, std::span<const WalkLeg> legs) {
-  for (const WalkLeg& leg : legs) {
-    bool vertical = leg.fromX == leg.toX;
-    int32_t& along = vertical ? *walker.y : *walker.x;
-    int32_t across = vertical ? *walker.x : *walker.y;
-    int32_t lane = vertical ? leg.fromX : leg.fromY;
-    int32_t from = vertical ? leg.fromY : leg.fromX;
-    int32_t to = vertical ? leg.toY : leg.toX;
-    if (across != lane || !OnLeg(along, from, to)) continue;
-    along += from < to ? 1 : -1;
-    int32_t step = leg.steps ? WalkStep(along) : 0;
-    DrawGraph(*walker.x, *walker.y, walker.sheet[4 * leg.facing + step], TRUE);
-  }
-}
-
-bool At(const Walker& walker, int32_t x, int32_t y) { return *walker.x == x && *walker.y == y; }
 
 void Stand(const Walker& walker, int32_t facing, int32_t step) {
   DrawGraph(*walker.x, *walker.y, walker.sheet[4 * facing + step], TRUE);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "conversation/conversation_scene.h"
+#include "conversation/post_battle_script.h"
 #include "conversation/pre_battle_script.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
@@ -92,6 +94,13 @@ std::string ScriptText(std::span<const TalkLine> script) {
          << "\n";
   }
   return text.str();
+}
+
+std::string DropName(const int32_t* drop) {
+  if (drop == &sparkleDrop1) return "sparkleDrop1";
+  if (drop == &sparkleDrop2) return "sparkleDrop2";
+  if (drop == &sparkleDrop3) return "sparkleDrop3";
+  return "?";
 }
 
 std::string ConditionName(int32_t condition) {
@@ -186,7 +195,7 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
   // The items, hearts and containers as a reset lays them out.
   ResetFieldForNewGame();
   std::ostringstream petals, items, containers, hearts, doors, icons, notices, tiles, outfitRows,
-      savePoints, gauges, fills;
+      savePoints, gauges, fills, sparkles;
   for (const Petal& petal : titlePetals) {
     petals << petal.x0 << " " << petal.vx << " " << petal.y0 << " " << petal.vy << " " << petal.kind
            << "\n";
@@ -232,6 +241,11 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
     gauges << group.maxLife << " " << group.firstFrame << " " << group.firstFrame + group.maxLife
            << "\n";
   }
+  int sparkleNumber = 0;
+  for (const Sparkle& sparkle : lastSpellSparkles) {
+    sparkles << ++sparkleNumber << " " << sparkle.x << " " << sparkle.y << " "
+             << DropName(sparkle.drop) << " " << sparkle.pair << "\n";
+  }
   for (const BackgroundFill& fill : backgroundFills) {
     fills << fill.region.left << " " << fill.region.right << " " << fill.region.top << " "
           << fill.region.bottom << " " << fill.code << " " << ConditionName(fill.condition) << "\n";
@@ -252,6 +266,8 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
       {"tile images", tiles.str(), 0xe84b167a90ea55d1},
       {"outfits", outfitRows.str(), 0xdf7b6f4ce1a58b06},
       {"pre-battle script", ScriptText(preBattleScript), 0x8204d2b8b411bc00},
+      {"post-battle script", ScriptText(postBattleScript), 0x74b67c265a9415ed},
+      {"last spell sparkles", sparkles.str(), 0xc0de099b4909a496},
       {"prologue script", ScriptText(prologueScript), 0x7b17f98c3b3ff1b6},
       {"save points", savePoints.str(), 0x26cdcb7c9f7da777},
       {"life gauge groups", gauges.str(), 0x305316f420a38e79},
