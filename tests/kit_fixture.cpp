@@ -121,11 +121,17 @@ RunnerRun RunRunner(const std::vector<std::string>& arguments) {
   RunnerRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
   std::ifstream dump(stateFile);
   run.stateDump.assign(std::istreambuf_iterator<char>(dump), {});
-  // Decimals are kept whole here; a test that looks at one reads `stateDump`.
-  std::istringstream lines(run.stateDump);
+  run.state = ParseStateDump(run.stateDump);
+  return run;
+}
+
+std::map<std::string, int> ParseStateDump(const std::string& text) {
+  // Decimals are kept whole here; a test that looks at one reads the text.
+  std::map<std::string, int> state;
+  std::istringstream lines(text);
   std::string name;
   double value;
   while (lines >> name >> value)
-    run.state[name] = static_cast<int>(value);
-  return run;
+    state[name] = static_cast<int>(value);
+  return state;
 }

@@ -68,3 +68,5 @@ struct RunnerRun {
 // Runs velmora-headless in a fresh process, as a replay would be, with these arguments and a
 // state dump of its own. Its error output joins the test's.
 RunnerRun RunRunner(const std::vector<std::string>& arguments);
+// A state dump's values by name, decimals cut to whole numbers.
+std::map<std::string, int> ParseStateDump(const std::string& text);

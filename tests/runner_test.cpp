@@ -21,7 +21,8 @@ TEST(RunnerArguments, AllOptionsAreRead) {
   std::string error;
   auto options = ParseRunnerArguments(
       Words("--frames 120 --input in.txt --trace - --trace-frames 5:9 --state s.txt "
-            "--shot 3:a.png --shot 60:b.png --data d --workdir w --clock-start -500 --seed 42"),
+            "--state-at 30:m.txt --shot 3:a.png --shot 60:b.png --data d --workdir w "
+            "--clock-start -500 --seed 42"),
       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->frames, 120);
@@ -30,6 +31,8 @@ TEST(RunnerArguments, AllOptionsAreRead) {
   EXPECT_EQ(options->traceFirst, 5);
   EXPECT_EQ(options->traceLast, 9);
   EXPECT_EQ(options->stateFile, "s.txt");
+  ASSERT_EQ(options->stateDumps.size(), 1u);
+  EXPECT_EQ(options->stateDumps[0], (std::pair<int, std::string>{30, "m.txt"}));
   ASSERT_EQ(options->shots.size(), 2u);
   EXPECT_EQ(options->shots[1], (std::pair<int, std::string>{60, "b.png"}));
   EXPECT_EQ(options->dataDirectory, "d");
@@ -46,6 +49,7 @@ TEST(RunnerArguments, MalformedArgumentsAreNamed) {
       {"--trace-frames 9:5", "--trace-frames"},
       {"--trace-frames 5", "--trace-frames"},
       {"--shot 12", "--shot"},
+      {"--state-at 0:m.txt", "--state-at"},
       {"--shot x:a.png", "--shot"},
       {"--seed", "--seed"},
       {"--colour red", "--colour"},

@@ -2,6 +2,7 @@
 // Used by the headless runner, the tests and the benchmarks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ void SetFrameLimit(int frames);
 void AddScreenshot(int frame, std::string path);
 // False when a screenshot could not be written.
 bool ScreenshotsWritten();
+
+// Called at the end of every frame, after its screenshots, with the frame's number.
+void OnFrameEnd(std::function<void(int frame)> hook);
 
 const SoundState& Sound(int handle);
 

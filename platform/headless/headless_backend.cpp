@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "platform/backend.h"
@@ -19,6 +20,7 @@ int clockStart = 0;
 int frameLimit = 0;
 std::multimap<int, std::string> screenshots;
 bool screenshotFailed = false;
+std::function<void(int)> frameEndHook;
 std::vector<SoundState> sounds;
 
 const InputChange* HeldNow() {
@@ -101,6 +103,7 @@ void Reset() {
   frameLimit = 0;
   screenshots.clear();
   screenshotFailed = false;
+  frameEndHook = nullptr;
   sounds.clear();
   kit::ForgetSounds();
   kit::ForgetPictures();
@@ -125,6 +128,7 @@ void SetClockStart(int milliseconds) { clockStart = milliseconds; }
 void SetFrameLimit(int frames) { frameLimit = frames; }
 void AddScreenshot(int frame, std::string path) { screenshots.emplace(frame, std::move(path)); }
 bool ScreenshotsWritten() { return !screenshotFailed; }
+void OnFrameEnd(std::function<void(int frame)> hook) { frameEndHook = std::move(hook); }
 
 const SoundState& Sound(int handle) {
   static const SoundState none;
@@ -159,6 +163,7 @@ void Present(const uint32_t*, int) {
   for (auto shot = first; shot != last; ++shot) {
     if (!kit::SaveCanvasPng(shot->second)) headless::screenshotFailed = true;
   }
+  if (headless::frameEndHook) headless::frameEndHook(kit::CurrentFrame());
 }
 
 void WaitForKey() {}

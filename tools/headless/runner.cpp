@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/kit.h"
@@ -84,6 +85,14 @@ void CloseOutput(FILE* file) {
   if (file && file != stdout) fclose(file);
 }
 
+bool WriteStateDumpFile(const std::string& path) {
+  FILE* state = OpenOutput(path);
+  if (!state) return false;
+  WriteStateDump(state);
+  CloseOutput(state);
+  return true;
+}
+
 }  // namespace
 
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
@@ -117,6 +126,10 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.traceLast = *last;
     } else if (flag == "--state") {
       options.stateFile = value;
+    } else if (flag == "--state-at") {
+      auto dump = SplitAtColon(value);
+      if (!dump || dump->first < 1 || dump->second.empty()) return bad();
+      options.stateDumps.push_back(*dump);
     } else if (flag == "--shot") {
       auto shot = SplitAtColon(value);
       if (!shot || shot->first < 1 || shot->second.empty()) return bad();
@@ -201,6 +214,17 @@ int RunHeadless(const RunnerOptions& options) {
   for (const auto& [frame, path] : options.shots)
     headless::AddScreenshot(frame, Absolute(path));
   std::string stateFile = Absolute(options.stateFile);
+  std::multimap<int, std::string> stateDumps;
+  for (const auto& [frame, path] : options.stateDumps)
+    stateDumps.emplace(frame, Absolute(path));
+  bool stateDumpFailed = false;
+  if (!stateDumps.empty()) {
+    headless::OnFrameEnd([&](int frame) {
+      auto [first, last] = stateDumps.equal_range(frame);
+      for (auto dump = first; dump != last; ++dump)
+        stateDumpFailed |= !WriteStateDumpFile(dump->second);
+    });
+  }
   if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
   if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
     fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
@@ -218,14 +242,13 @@ int RunHeadless(const RunnerOptions& options) {
 
   kit::TraceTo(nullptr, 1, 0);
   CloseOutput(trace);
-  if (!stateFile.empty()) {
-    FILE* state = OpenOutput(stateFile);
-    if (!state) {
-      fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
-      return 2;
-    }
-    WriteStateDump(state);
-    CloseOutput(state);
+  if (!stateFile.empty() && !WriteStateDumpFile(stateFile)) {
+    fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
+    return 2;
+  }
+  if (stateDumpFailed) {
+    fprintf(stderr, "a state dump could not be written\n");
+    return 2;
   }
   if (!headless::ScreenshotsWritten()) {
     fprintf(stderr, "a screenshot could not be written\n");

@@ -14,6 +14,7 @@ struct RunnerOptions {
   int traceFirst = 1;
   int traceLast = 0x7fffffff;
   std::string stateFile;  // "-" for standard output
+  std::vector<std::pair<int, std::string>> stateDumps;  // the state after each frame named
   std::vector<std::pair<int, std::string>> shots;
   std::string dataDirectory;
   std::string workDirectory;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <string>
 #include <vector>
 
 #include "battle/battle_timeline.h"
@@ -118,6 +119,7 @@ struct Errand {
   bool (*done)(int index);
   int index;
   bool (*open)();  // whether it can be taken yet
+  const char* what;
 };
 
 bool Owned(int item) { return fieldItemTaken[item] == 1; }
@@ -127,17 +129,21 @@ bool FourthSightOwned() { return fieldItemTaken[SIGHT_4] == 1; }
 
 Tile TileAt(int x, int y) { return {y / TILE_SIZE, x / TILE_SIZE}; }
 
+std::string TileName(Tile tile) {
+  return "(" + std::to_string(tile.row) + ", " + std::to_string(tile.column) + ")";
+}
+
 std::vector<Errand> NewGameErrands() {
   std::vector<Errand> errands;
   for (int item : {0, 1, 2, 3, 4, 5, 6, 7, 8, OUTFIT_B, OUTFIT_G, OUTFIT_R, OUTFIT_D, SIGHT_4,
                    TIMER_STOP, REVIVE_ITEM, BUBBLE_ITEM, TEA_ITEM}) {
     bool seenOnly = item == BUBBLE_ITEM || item == TEA_ITEM;
     errands.push_back({TileAt(fieldItemStarts[item].x, fieldItemStarts[item].y), Owned, item,
-                       seenOnly ? FourthSightOwned : Always});
+                       seenOnly ? FourthSightOwned : Always, "item"});
   }
   for (int heart = 0; heart < HEART_CONTAINER_COUNT; ++heart) {
     errands.push_back({TileAt(heartContainerStarts[heart].x, heartContainerStarts[heart].y),
-                       HeartTaken, heart, Always});
+                       HeartTaken, heart, Always, "heart container"});
   }
   return errands;
 }
@@ -176,6 +182,9 @@ bool CrossTheField() {
     if (!InScene(SCENE_FIELD)) return InScene(SCENE_CONVERSATION);
     const Errand* errand = NearestErrand(errands);
     Tile goal = errand ? errand->tile : NearestExit();
+    Remark(errand ? std::string(errand->what) + " " + std::to_string(errand->index) + " at " +
+                        TileName(goal)
+                  : "Crleo at " + TileName(goal));
     if (WalkTo(goal)) {
       // Taken things and the exit act on the frame she arrives or the one after.
       Play(0);
