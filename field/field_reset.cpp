@@ -11,8 +11,7 @@
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/progress.h"
-
-int32_t continuedRun;
+#include "state/run_start.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_player.h"
-#include "field/field_reset.h"
 #include "field/grounds_enemies.h"
 #include "field/hall_enemies.h"
 #include "field/life_and_hud.h"
@@ -17,6 +16,7 @@
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
+#include "state/run_start.h"
 #include "state/save_file.h"
 
 int32_t areaTitleTimer;

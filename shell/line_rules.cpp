@@ -42,9 +42,9 @@ const TalkLine* FindTalkLine(std::span<const TalkLine> script, int32_t state) {
   return nullptr;
 }
 
-// The button is read on every frame of a line, also before its minimum, so that a release then is
-// seen and a press on the first frame the line may end counts like any later one.
-bool LineAdvances(const TalkLine& line, int input, int32_t t) {
+// The button is read on every frame it is asked about, also before the minimum, so that a release
+// then is seen and a press on the first frame the state may end counts like any later one.
+bool PressAdvances(int input, int32_t t, int32_t minimum) {
   bool pressed = PressedPad1(input) != 0;
-  return pressed && (line.minimum == ANY_PRESS || t >= line.minimum);
+  return pressed && (minimum == ANY_PRESS || t >= minimum);
 }

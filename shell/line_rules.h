@@ -75,5 +75,5 @@ void DrawBubble(const int* bubbles, int32_t x, int32_t bubble, int32_t from, int
 void DrawTalkLine(const TalkLayout& layout, const TalkLine& line, int32_t t);
 // The row of `state`, or null for a state that shows no line.
 const TalkLine* FindTalkLine(std::span<const TalkLine> script, int32_t state);
-// True on a new press of the action button once the line has been shown long enough.
-bool LineAdvances(const TalkLine& line, int input, int32_t t);
+// True on a new press of the action button once t has reached `minimum` (at once for ANY_PRESS).
+bool PressAdvances(int input, int32_t t, int32_t minimum);

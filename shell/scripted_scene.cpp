@@ -19,6 +19,6 @@ const TalkLine* RunTalkLine(const ScriptClock& clock, const TalkLayout& layout,
   if (line == nullptr) return nullptr;
   int32_t t = StateTime(clock);
   DrawTalkLine(layout, *line, t);
-  if (LineAdvances(*line, input, t)) EnterState(clock, line->next);
+  if (PressAdvances(input, t, line->minimum)) EnterState(clock, line->next);
   return line;
 }

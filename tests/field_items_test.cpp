@@ -8,6 +8,7 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/progress.h"
+#include "state/run_start.h"
 #include "tests/field_fixture.h"
 
 namespace {

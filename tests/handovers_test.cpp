@@ -8,6 +8,7 @@
 #include "shell/handovers.h"
 #include "shell/scenes.h"
 #include "state/progress.h"
+#include "state/run_start.h"
 #include "story/ending_scene.h"
 #include "story/prologue_scene.h"
 #include "tests/scene_fixture.h"

@@ -22,7 +22,9 @@
 #include "state/outfit.h"
 #include "state/progress.h"
 #include "state/save_file.h"
+#include "story/bonus_script.h"
 #include "story/ending_scene.h"
+#include "story/music_box_scene.h"
 #include "story/prologue_script.h"
 #include "tests/digest.h"
 #include "tests/scene_fixture.h"
@@ -185,6 +187,49 @@ std::string BubbleHeightsText() {
   return text.str();
 }
 
+const char* const trackNames[] = {"none",   "title", "field",     "bonus", "prologue",
+                                  "office", "boss",  "game over", "ending"};
+
+std::string TrackListsText() {
+  std::ostringstream text;
+  for (const TrackList& list : trackLists) {
+    text << list.office << " " << list.battle << " " << list.ending << " " << list.bonus << " "
+         << list.entries << " ";
+    for (int32_t i = 0; i < list.entries; ++i) {
+      text << (i > 0 ? ", " : "") << trackNames[list.entry[i].track] << " ("
+           << list.entry[i].picture << ")";
+    }
+    text << "\n";
+  }
+  return text.str();
+}
+
+std::string HeartSpinsText() {
+  std::ostringstream text;
+  for (int32_t track = TITLE_TRACK; track <= TRACK_COUNT; ++track) {
+    const HeartSpin& spin = musicBoxTracks[track - 1].heart;
+    text << track << " " << trackNames[track] << " row " << spin.row << ", "
+         << (spin.direction == FORWARDS ? "forwards" : "backwards") << " " << spin.framesPerPicture
+         << "\n";
+  }
+  return text.str();
+}
+
+std::string SlotText(const SlotPicture& picture) {
+  if (picture.frame == NO_PICTURE) return "-";
+  return std::to_string(picture.frame) + (picture.from == NEW ? " new" : "");
+}
+
+std::string BonusScriptText() {
+  std::ostringstream text;
+  for (const BonusStep& step : bonusScript) {
+    text << step.state << " " << SlotText(step.leftUp) << " " << SlotText(step.leftDown) << " "
+         << SlotText(step.rightUp) << " " << SlotText(step.rightDown) << " " << step.next
+         << (step.mark ? " mark" : "") << "\n";
+  }
+  return text.str();
+}
+
 struct Table {
   const char* name;
   std::string text;
@@ -272,6 +317,9 @@ TEST_F(TableDigest, EveryLongTableMatchesItsDesign) {
       {"save points", savePoints.str(), 0x26cdcb7c9f7da777},
       {"life gauge groups", gauges.str(), 0x305316f420a38e79},
       {"background fills", fills.str(), 0x172cf8f7d6fe3911},
+      {"music box lists", TrackListsText(), 0x0a6eea0f966bf307},
+      {"music box hearts", HeartSpinsText(), 0x7536625a6c3d5b87},
+      {"bonus script", BonusScriptText(), 0x23aa14a756c2f4c1},
   };
   for (const Table& table : tables) {
     EXPECT_EQ(Digest(table.text), table.digest) << table.name << ":\n" << table.text;

@@ -8,7 +8,9 @@
 #include "field/office_enemies.h"
 #include "shell/scenes.h"
 #include "state/progress.h"
+#include "story/bonus_scene.h"
 #include "story/ending_scene.h"
+#include "story/music_box_scene.h"
 #include "story/prologue_scene.h"
 #include "title/game_over_scene.h"
 #include "title/title_scene.h"
@@ -52,7 +54,8 @@ void WriteStateDump(FILE* out) {
   for (StateTable table :
        {shellStateValues, progressStateValues, titleStateValues, gameOverStateValues,
         fieldStateValues, groundsStateValues, officeStateValues, hallStateValues,
-        secondStageStateValues, conversationStateValues, prologueStateValues, endingStateValues}) {
+        secondStageStateValues, conversationStateValues, prologueStateValues, endingStateValues,
+        musicBoxStateValues, bonusStateValues}) {
     WriteStateTable(out, table);
   }
 }

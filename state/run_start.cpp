@@ -1,0 +1,3 @@
+#include "state/run_start.h"
+
+int32_t continuedRun;
