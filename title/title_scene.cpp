@@ -20,8 +20,6 @@ namespace {
 
 constexpr int CYCLE_FRAMES = 3600;
 
-// Held together on the title, these dress Erize in all four outfits. No scene uses them.
-constexpr int OUTFIT_COMBINATION = PAD_INPUT_3 | PAD_INPUT_4 | PAD_INPUT_5;
 
 // The petal strips sweep in from both sides: x = x0 + perStep * t while t is in range.
 struct Strip {

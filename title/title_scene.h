@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/kit.h"
 #include "shell/timed_frames.h"
 #include "state/state_values.h"
 
@@ -11,6 +12,10 @@ extern int32_t titleMusicStarted;  // 0: the next title frame starts the music a
 extern int32_t titleFrame;         // frames since the cycle began, 0..3599
 extern int32_t titleTime;          // titleFrame / 5
 extern int32_t menuCursor;
+
+// Held together on the title, these dress Erize in all four outfits for a continued game.
+constexpr int OUTFIT_COMBINATION = PAD_INPUT_3 | PAD_INPUT_4 | PAD_INPUT_5;
+
 // The pictures last chosen for the portrait, the logo and the petal overlay.
 extern int32_t titlePortraitFrame;
 extern int32_t titleLogoFrame;

@@ -29,6 +29,7 @@ const Direction directions[] = {{PAD_INPUT_DOWN, 1, 0},
 constexpr int LOOKAHEAD_FRAMES = 64;
 // Above the score of any move that is hit; far more than the steps of the longest way.
 constexpr int UNHURT_SCORE = 100000;
+constexpr int STALL_FRAMES = 600;
 // A walk that has not arrived after this long is stuck behind something it cannot dodge.
 constexpr int WALK_FRAME_LIMIT = 20000;
 
@@ -110,56 +111,69 @@ struct Move {
   int frames;
 };
 
-// Played out in a copy: the move, then the plain way on. A copy that is not hit scores above
-// every copy that is; among each, the one that came closer to the goal scores higher, so that
-// when every move is hit the walk still goes on.
-int ScoreMove(Move move, Tile goal) {
-  return Probe(
-      [&] {
-        int lifeBefore = life;
-        int frames = 0;
-        bool hit = false;
-        while (frames < LOOKAHEAD_FRAMES && !hit && !SameTile(HeroineTile(), goal)) {
-          int before = NextFrame();
-          if (frames < move.frames)
-            Play(move.padBits);
-          else
-            FollowWayOneTile(goal);
-          frames += NextFrame() - before;
-          hit = life < lifeBefore || !OnField();
-        }
-        if (!OnField()) return 0;
-        int left = FindWay(HeroineTile(), goal).steps;
-        return (hit ? UNHURT_SCORE / 2 : UNHURT_SCORE) - (left < 0 ? UNHURT_SCORE / 2 : left);
-      },
-      -1);
-}
-
-// The way on first, then standing still, then a step aside; the best played-out score wins and
-// the earlier candidate wins a tie.
-Move ChooseMove(Tile goal) {
+std::vector<Move> Candidates(Tile goal) {
   Way way = FindWay(HeroineTile(), goal);
-  std::vector<Move> candidates = {{directions[way.firstDirection].padBits, StepFrames()},
-                                  {0, 8},
-                                  {0, 16},
-                                  {0, 32}};
+  std::vector<Move> candidates;
+  if (way.steps > 0) candidates.push_back({directions[way.firstDirection].padBits, StepFrames()});
+  for (int frames : {8, 16, 32, 64})
+    candidates.push_back({0, frames});
   for (int d = 0; d < 4; ++d) {
     Tile aside = {HeroineTile().row + directions[d].rowStep,
                   HeroineTile().column + directions[d].columnStep};
     if (d != way.firstDirection && CanEnter(HeroineTile(), aside))
       candidates.push_back({directions[d].padBits, StepFrames()});
   }
-  Move best = candidates.front();
-  int bestScore = ScoreMove(best, goal);
-  if (bestScore > UNHURT_SCORE / 2) return best;
-  for (size_t i = 1; i < candidates.size(); ++i) {
-    int score = ScoreMove(candidates[i], goal);
-    if (score > bestScore) {
-      best = candidates[i];
-      bestScore = score;
-    }
+  return candidates;
+}
+
+int ScoreMove(Move move, Tile goal, int depth);
+
+// The best of the candidate moves from here, each played out `depth` moves deep; the first that
+// goes on unhurt is taken at once.
+std::pair<Move, int> BestMove(Tile goal, int depth) {
+  std::pair<Move, int> best = {{0, 1}, -1};
+  for (Move move : Candidates(goal)) {
+    int score = ScoreMove(move, goal, depth);
+    if (score > best.second) best = {move, score};
+    if (best.second > UNHURT_SCORE / 2) break;
   }
   return best;
+}
+
+// Played out in a copy: the move, then either the best next move or, at the last depth, the
+// plain way on. A copy that is not hit scores above every copy that is; a hit scores higher the
+// later it comes; among the unhurt the one that came closer to the goal scores higher.
+int ScoreMove(Move move, Tile goal, int depth) {
+  return Probe(
+      [&] {
+        int lifeBefore = life;
+        auto hurt = [&] { return life < lifeBefore || !OnField(); };
+        for (int frame = 0; frame < move.frames; ++frame) {
+          Play(move.padBits);
+          if (hurt()) return frame;
+        }
+        if (depth > 0 && !SameTile(HeroineTile(), goal)) {
+          int next = BestMove(goal, depth - 1).second;
+          return next > LOOKAHEAD_FRAMES ? next : move.frames + next;
+        }
+        for (int frames = move.frames; frames < LOOKAHEAD_FRAMES;) {
+          if (SameTile(HeroineTile(), goal)) break;
+          int before = NextFrame();
+          FollowWayOneTile(goal);
+          frames += NextFrame() - before;
+          if (hurt()) return frames;
+        }
+        int left = FindWay(HeroineTile(), goal).steps;
+        return UNHURT_SCORE - (left < 0 ? UNHURT_SCORE / 2 : left);
+      },
+      -1);
+}
+
+// The way on if it stays clear; otherwise every move looked at two deep.
+Move ChooseMove(Tile goal) {
+  std::vector<Move> candidates = Candidates(goal);
+  if (ScoreMove(candidates.front(), goal, 0) > UNHURT_SCORE / 2) return candidates.front();
+  return BestMove(goal, 1).first;
 }
 
 }  // namespace
@@ -170,14 +184,24 @@ int StepsBetween(Tile from, Tile goal) { return FindWay(from, goal).steps; }
 
 bool WalkTo(Tile goal) {
   int start = NextFrame();
+  int fewestLeft = FindWay(HeroineTile(), goal).steps;
+  int lastProgress = start;
   while (OnField() && NextFrame() - start < WALK_FRAME_LIMIT) {
     if (!OnWholeTile()) {
       Play(0);
       continue;
     }
     if (SameTile(HeroineTile(), goal)) return true;
-    if (FindWay(HeroineTile(), goal).steps < 0) return false;
-    Move move = ChooseMove(goal);
+    int left = FindWay(HeroineTile(), goal).steps;
+    if (left < 0) return false;
+    if (left < fewestLeft) {
+      fewestLeft = left;
+      lastProgress = NextFrame();
+    }
+    // Dodging for ever gets nowhere: after a long while without a step closer, she goes on and
+    // takes the hit.
+    bool stalled = NextFrame() - lastProgress > STALL_FRAMES;
+    Move move = stalled ? Candidates(goal).front() : ChooseMove(goal);
     Play(move.padBits, move.frames);
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/kit.h"
 #include "shell/scenes.h"
 #include "shell/screen.h"
+#include "state/heroine.h"
 #include "state/progress.h"
 #include "story/bonus_scene.h"
 #include "story/music_box_scene.h"
@@ -163,11 +165,31 @@ const Errand* NearestErrand(const std::vector<Errand>& errands) {
   return nearest;
 }
 
-// After a fall: through the game over back to the title, and on with continue.
+// With half her life gone she fetches the nearest refill heart within this many steps first.
+constexpr int HEART_DETOUR_STEPS = 30;
+
+std::optional<Tile> NearbyRefillHeart() {
+  if (life > maxLife / 2) return std::nullopt;
+  std::optional<Tile> nearest;
+  int fewest = HEART_DETOUR_STEPS + 1;
+  for (const RefillHeart& heart : refillHearts) {
+    if (heart.x == PARKED) continue;
+    int steps = StepsBetween(HeroineTile(), TileAt(heart.x, heart.y));
+    if (steps >= 0 && steps < fewest) {
+      nearest = TileAt(heart.x, heart.y);
+      fewest = steps;
+    }
+  }
+  return nearest;
+}
+
+// After a fall: through the game over back to the title, where the button combination dresses
+// her in the four outfits (faster, safer, through the warp), and on with continue.
 bool ContinueAfterFall() {
-  Remark("She fell: the game over, then continue from the title.");
+  Remark("She fell: the game over, then the four outfits and continue from the title.");
   if (!WaitForScene(SCENE_TITLE)) return false;
   Play(0);
+  Play(OUTFIT_COMBINATION);
   ChooseTitleItem(TITLE_LOAD_OR_CONTINUE);
   return InScene(SCENE_FIELD);
 }
@@ -177,21 +199,31 @@ bool ContinueAfterFall() {
 bool CrossTheField() {
   if (!WalkTo(TileAt(SAVE_POINTS[0].x, SAVE_POINTS[0].y))) return Fail("no way to the save point");
   std::vector<Errand> errands = NewGameErrands();
-  while (true) {
-    if (InScene(SCENE_GAME_OVER) && !ContinueAfterFall()) return false;
-    if (!InScene(SCENE_FIELD)) return InScene(SCENE_CONVERSATION);
-    const Errand* errand = NearestErrand(errands);
-    Tile goal = errand ? errand->tile : NearestExit();
-    Remark(errand ? std::string(errand->what) + " " + std::to_string(errand->index) + " at " +
-                        TileName(goal)
-                  : "Crleo at " + TileName(goal));
+  const Errand* fellOn = nullptr;
+  while (InScene(SCENE_FIELD)) {
+    std::optional<Tile> heart = NearbyRefillHeart();
+    const Errand* errand = heart ? nullptr : NearestErrand(errands);
+    Tile goal = heart ? *heart : errand ? errand->tile : NearestExit();
+    if (heart)
+      Remark("refill heart at " + TileName(goal));
+    else if (errand)
+      Remark(std::string(errand->what) + " " + std::to_string(errand->index) + " at " +
+             TileName(goal));
+    else
+      Remark("Crleo at " + TileName(goal));
     if (WalkTo(goal)) {
       // Taken things and the exit act on the frame she arrives or the one after.
       Play(0);
-    } else if (InScene(SCENE_FIELD)) {
-      return Fail("no way on across the field");
+      continue;
     }
+    if (InScene(SCENE_FIELD)) return Fail("no way on across the field");
+    if (!InScene(SCENE_GAME_OVER)) break;
+    // A run after a continue starts like the last one: the same fall would come for ever.
+    if (errand == fellOn) return Fail("she fell twice on the way to the same errand");
+    fellOn = errand;
+    if (!ContinueAfterFall()) return Fail("no continue after the fall");
   }
+  return InScene(SCENE_CONVERSATION);
 }
 
 }  // namespace
