@@ -88,11 +88,6 @@ bool Shown(int shownBy) { return shownBy == ALWAYS_SHOWN || fieldItemTaken[shown
 
 int32_t& DoorCell(int door) { return fieldMap[DOORS[door].row][DOORS[door].column]; }
 
-bool DoorKeysOwned(const Door& door) {
-  return fieldItemTaken[door.key] == 1 &&
-         (door.secondKey == NO_SECOND_KEY || fieldItemTaken[door.secondKey] == 1);
-}
-
 void OpenDoorsFromTrigger(int firstDoor, int lastDoor) {
   for (int door = firstDoor; door <= lastDoor; ++door) {
     const Door& d = DOORS[door];
@@ -152,6 +147,11 @@ void LeaveAtCrleo() {
 }
 
 }  // namespace
+
+bool DoorKeysOwned(const Door& door) {
+  return fieldItemTaken[door.key] == 1 &&
+         (door.secondKey == NO_SECOND_KEY || fieldItemTaken[door.secondKey] == 1);
+}
 
 void UpdateFieldItems() {
   for (int i = 0; i < FIELD_ITEM_COUNT; ++i) {

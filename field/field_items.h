@@ -77,6 +77,8 @@ constexpr Door DOORS[DOOR_COUNT] = {
     {14, 40, 7, 8, 15, 40},              // door 8, into the hall
 };
 
+bool DoorKeysOwned(const Door& door);
+
 // With outfit G the warp tile carries her to its target in the office.
 constexpr Spot WARP = {736, 640};
 constexpr Spot WARP_TARGET = {1824, 928};

@@ -9,6 +9,9 @@ scripts/setup.sh release velmora-planner velmora-data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cp tests/fixtures/finished_field.vm "$work/eeefff.vm"
-build/release/velmora-planner field-to-battle --workdir "$work" --data build/release \
+mkdir "$work/field" "$work/story"
+cp tests/fixtures/finished_field.vm "$work/field/eeefff.vm"
+build/release/velmora-planner field-to-battle --workdir "$work/field" --data build/release \
   --out tests/replays/field_to_battle.txt
+build/release/velmora-planner whole-story --workdir "$work/story" --data build/release \
+  --out tests/replays/whole_story.txt

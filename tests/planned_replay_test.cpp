@@ -36,7 +36,8 @@ RunnerRun PlayReplay(const std::string& name, const TempFolder& work) {
 
 // tests/fixtures/finished_field.vm: a save with all 24 field items and all five heart containers,
 // written once by SaveGame for this replay.
-TEST(PlannedReplayTest, FromAFinishedFieldSheWalksToCrleoSkipsTheTalkAndLivesThroughTheFirstAttack) {
+TEST(PlannedReplayTest,
+     FromAFinishedFieldSheWalksToCrleoSkipsTheTalkAndLivesThroughTheFirstAttack) {
   TempFolder work;
   std::filesystem::copy_file(FIXTURES / "finished_field.vm", work.path() / "eeefff.vm");
 

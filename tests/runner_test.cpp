@@ -77,8 +77,8 @@ TEST(RunnerInputScript, ButtonsAndCommentsAreRead) {
 }
 
 TEST(RunnerInputScript, FormattedButtonsReadBackAsTheSameButtons) {
-  for (int padBits : {0, PAD_INPUT_10, PAD_INPUT_DOWN | PAD_INPUT_1, PAD_INPUT_UP | PAD_INPUT_2 |
-                                                                       PAD_INPUT_3 | PAD_INPUT_8}) {
+  for (int padBits : {0, PAD_INPUT_10, PAD_INPUT_DOWN | PAD_INPUT_1,
+                      PAD_INPUT_UP | PAD_INPUT_2 | PAD_INPUT_3 | PAD_INPUT_8}) {
     std::string error;
     auto script = ParseInputScript("7 " + FormatButtons(padBits) + "\n", error);
     ASSERT_TRUE(script) << error;

@@ -13,7 +13,7 @@ struct RunnerOptions {
   std::string traceFile;  // "-" for standard output
   int traceFirst = 1;
   int traceLast = 0x7fffffff;
-  std::string stateFile;  // "-" for standard output
+  std::string stateFile;                                // "-" for standard output
   std::vector<std::pair<int, std::string>> stateDumps;  // the state after each frame named
   std::vector<std::pair<int, std::string>> shots;
   std::string dataDirectory;

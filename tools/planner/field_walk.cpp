@@ -29,6 +29,7 @@ const Direction directions[] = {{PAD_INPUT_DOWN, 1, 0},
 constexpr int LOOKAHEAD_FRAMES = 64;
 // Above the score of any move that is hit; far more than the steps of the longest way.
 constexpr int UNHURT_SCORE = 100000;
+// Dodging this long without a step closer gets nowhere.
 constexpr int STALL_FRAMES = 600;
 // A walk that has not arrived after this long is stuck behind something it cannot dodge.
 constexpr int WALK_FRAME_LIMIT = 20000;
@@ -39,11 +40,6 @@ bool Inside(Tile tile) {
 
 bool SameTile(Tile a, Tile b) { return a.row == b.row && a.column == b.column; }
 
-bool KeysOwned(const Door& door) {
-  return fieldItemTaken[door.key] == 1 &&
-         (door.secondKey == NO_SECOND_KEY || fieldItemTaken[door.secondKey] == 1);
-}
-
 // A closed door is passable only straight from its trigger tile, where it opens.
 bool CanEnter(Tile from, Tile to) {
   if (!Inside(to)) return false;
@@ -51,7 +47,8 @@ bool CanEnter(Tile from, Tile to) {
   if (code < SOLID_TILE_MIN) return true;
   for (const Door& door : DOORS) {
     if (door.row == to.row && door.column == to.column && code == CLOSED_DOOR + (&door - DOORS))
-      return KeysOwned(door) && from.row == door.triggerRow && from.column == door.triggerColumn;
+      return DoorKeysOwned(door) && from.row == door.triggerRow &&
+             from.column == door.triggerColumn;
   }
   return false;
 }
@@ -198,8 +195,7 @@ bool WalkTo(Tile goal) {
       fewestLeft = left;
       lastProgress = NextFrame();
     }
-    // Dodging for ever gets nowhere: after a long while without a step closer, she goes on and
-    // takes the hit.
+    // Stalled, she goes on along the way and takes the hit.
     bool stalled = NextFrame() - lastProgress > STALL_FRAMES;
     Move move = stalled ? Candidates(goal).front() : ChooseMove(goal);
     Play(move.padBits, move.frames);
