@@ -36,13 +36,28 @@ int ReadyMoveButtons() {
   return buttons;
 }
 
-// Onto Crleo, sideways first: shots of every move that start on him hit him at once.
-int ChaseCrleo() {
+bool BesideCrleo() { return std::abs(crleoX - playerX) >= std::abs(crleoY - playerY); }
+
+// Into Crleo's row when he is more beside her than above or below, into his column otherwise;
+// 0 once there.
+int LineUpWithCrleo() {
   int dx = crleoX - playerX;
   int dy = crleoY - playerY;
-  if (std::abs(dx) > 1) return dx > 0 ? PAD_INPUT_RIGHT : PAD_INPUT_LEFT;
-  if (std::abs(dy) > 1) return dy > 0 ? PAD_INPUT_DOWN : PAD_INPUT_UP;
+  if (BesideCrleo() && std::abs(dy) > 1) return dy > 0 ? PAD_INPUT_DOWN : PAD_INPUT_UP;
+  if (!BesideCrleo() && std::abs(dx) > 1) return dx > 0 ? PAD_INPUT_RIGHT : PAD_INPUT_LEFT;
   return 0;
+}
+
+int TowardCrleo() {
+  if (BesideCrleo()) return crleoX > playerX ? PAD_INPUT_RIGHT : PAD_INPUT_LEFT;
+  return crleoY > playerY ? PAD_INPUT_DOWN : PAD_INPUT_UP;
+}
+
+// In line with Crleo and facing him, her tea's middle stream and one of her bubble groups fly
+// straight at him for the whole move.
+int ChaseCrleo() {
+  int lineUp = LineUpWithCrleo();
+  return lineUp != 0 ? lineUp : TowardCrleo();
 }
 
 bool Hurt(int lifeBefore) { return life < lifeBefore || playerDead != 0 || !InBattle(); }
@@ -62,10 +77,13 @@ int SurvivalFrames(int first, int then) {
       -1);
 }
 
-// Keeps going the same way while that stays clear; otherwise the move, followed by any one way
-// on, that stays clear the longest.
+// Lining up with Crleo while that stays clear, so that her next move starts in line with him;
+// else going on the same way while that stays clear; else the move, followed by any one way on,
+// that stays clear the longest.
 int ChooseDodge(int current) {
-  if (SurvivalFrames(current, current) > LOOKAHEAD_FRAMES) return current;
+  int lineUp = LineUpWithCrleo();
+  if (SurvivalFrames(lineUp, lineUp) > LOOKAHEAD_FRAMES) return lineUp;
+  if (current != lineUp && SurvivalFrames(current, current) > LOOKAHEAD_FRAMES) return current;
   int best = current;
   int bestFrames = -1;
   for (int first : moves) {

@@ -226,38 +226,52 @@ bool CrossTheField() {
   return InScene(SCENE_CONVERSATION);
 }
 
-}  // namespace
-
-bool PlayWholeStory() {
-  Remark("The title: Space on the first menu item starts a new game.");
+bool StartNewGame() {
   Play(0);
   ChooseTitleItem(TITLE_NEW_GAME);
-  Remark("The prologue: each line answered as soon as it may.");
+  return InScene(SCENE_PROLOGUE) || Fail("no new game");
+}
+
+bool AnswerPrologue() {
   while (InScene(SCENE_PROLOGUE)) {
     Tap(PAD_INPUT_1);
     Play(0, PROLOGUE_TAP_FRAMES - 2);
   }
-  Remark("The field: every errand, nearest first, then the way to Crleo.");
-  if (!CrossTheField()) return Fail("she did not reach Crleo");
-  Remark("The talk: answered, then skipped.");
+  return InScene(SCENE_FIELD) || Fail("the prologue did not lead to the field");
+}
+
+bool CrossTheFieldToCrleo() { return CrossTheField() || Fail("she did not reach Crleo"); }
+
+bool AnswerAndSkipTalk() {
   SkipTalk();
-  Remark("The battle, to its end.");
+  return InScene(SCENE_SECOND_STAGE) || Fail("the battle did not start");
+}
+
+bool WinBattle() {
   FightBattle(STAGE_END_FRAME + 1);
   if (!InScene(SCENE_CONVERSATION)) return Fail("she fell in the battle");
-  if (crleoLife > 0) return Fail("Crleo was not defeated");
-  Remark("The talk after the battle.");
-  if (!AnswerEveryLine(SCENE_CONVERSATION, conversationFrame, conversationStateStart, 0,
-                       conversationState))
-    return Fail("the talk after the battle did not end");
-  Remark("The ending and the staff roll, back to the title.");
-  if (!WaitForScene(SCENE_TITLE)) return Fail("the ending did not return to the title");
-  Remark("The bonus scene, every picture, to its close.");
+  return crleoLife <= 0 || Fail("Crleo was not defeated");
+}
+
+bool AnswerTalkAfterBattle() {
+  return AnswerEveryLine(SCENE_CONVERSATION, conversationFrame, conversationStateStart, 0,
+                         conversationState) ||
+         Fail("the talk after the battle did not end");
+}
+
+bool WatchEnding() {
+  return WaitForScene(SCENE_TITLE) || Fail("the ending did not return to the title");
+}
+
+bool WatchBonusScene() {
   Play(0);
   ChooseTitleItem(TITLE_BONUS);
-  if (!AnswerEveryLine(SCENE_BONUS, bonusFrame, bonusStateStart, BONUS_FIRST_PRESSED_STATE,
-                       bonusState))
-    return Fail("the bonus scene did not end");
-  Remark("The music box: the first two tracks, then back to the title.");
+  return AnswerEveryLine(SCENE_BONUS, bonusFrame, bonusStateStart, BONUS_FIRST_PRESSED_STATE,
+                         bonusState) ||
+         Fail("the bonus scene did not end");
+}
+
+bool ListenToMusicBox() {
   Play(0);
   ChooseTitleItem(TITLE_MUSIC_BOX);
   Tap(PAD_INPUT_1);
@@ -266,23 +280,65 @@ bool PlayWholeStory() {
   Tap(PAD_INPUT_1);
   Play(0, TRACK_LISTEN_FRAMES);
   Tap(PAD_INPUT_10);
-  if (!InScene(SCENE_TITLE)) return Fail("the music box did not return to the title");
-  return true;
+  return InScene(SCENE_TITLE) || Fail("the music box did not return to the title");
 }
 
-bool PlayFieldToBattle() {
-  Remark("Down to the load item, Space loads the save, Space again continues.");
+bool LoadAndContinueFromTitle() {
   LoadAndContinue();
-  if (!InScene(SCENE_FIELD)) return Fail("the field did not start");
-  Remark("The field: with every key owned, the way to Crleo, dodging the enemies.");
+  return InScene(SCENE_FIELD) || Fail("the field did not start");
+}
+
+bool WalkStraightToCrleo() {
   // The exit hands over on the frame after she arrives.
   if (WalkTo(NearestExit())) WaitUntil([] { return InScene(SCENE_CONVERSATION); }, 2);
-  if (!InScene(SCENE_CONVERSATION)) return Fail("she did not reach Crleo");
-  Remark("The talk: answered, then skipped.");
-  SkipTalk();
-  if (!InScene(SCENE_SECOND_STAGE)) return Fail("the battle did not start");
-  Remark("The battle, through the first attack.");
+  return InScene(SCENE_CONVERSATION) || Fail("she did not reach Crleo");
+}
+
+bool FightFirstAttack() {
   FightBattle(SECOND_ATTACK_START);
-  if (!InScene(SCENE_SECOND_STAGE)) return Fail("she fell in the battle");
+  return InScene(SCENE_SECOND_STAGE) || Fail("she fell in the battle");
+}
+
+const Stage fieldToBattle[] = {
+    {"Down to the load item, Space loads the save, Space again continues.",
+     LoadAndContinueFromTitle},
+    {"The field: with every key owned, the way to Crleo, dodging the enemies.",
+     WalkStraightToCrleo},
+    {"The talk: answered, then skipped.", AnswerAndSkipTalk},
+    {"The battle, through the first attack.", FightFirstAttack},
+};
+
+const Stage wholeStory[] = {
+    {"The title: Space on the first menu item starts a new game.", StartNewGame},
+    {"The prologue: each line answered as soon as it may.", AnswerPrologue},
+    {"The field: every errand, nearest first, then the way to Crleo.", CrossTheFieldToCrleo},
+    {"The talk: answered, then skipped.", AnswerAndSkipTalk},
+    {"The battle, to its end.", WinBattle},
+    {"The talk after the battle.", AnswerTalkAfterBattle},
+    {"The ending and the staff roll, back to the title.", WatchEnding},
+    {"The bonus scene, every picture, to its close.", WatchBonusScene},
+    {"The music box: the first two tracks, then back to the title.", ListenToMusicBox},
+};
+
+}  // namespace
+
+std::span<const Stage> FieldToBattle() { return fieldToBattle; }
+
+std::span<const Stage> WholeStory() { return wholeStory; }
+
+bool PlayStages(std::span<const Stage> stages, const std::string& resumeScript,
+                const std::string& resumeStage) {
+  size_t first = 0;
+  if (!resumeScript.empty()) {
+    while (first < stages.size() && std::string(stages[first].remark).rfind(resumeStage, 0) != 0)
+      ++first;
+    if (first == stages.size()) return Fail("no such stage to resume from");
+    if (!ReplayUntilRemark(resumeScript, stages[first].remark))
+      return Fail("the script to resume does not reach that stage");
+  }
+  for (size_t stage = first; stage < stages.size(); ++stage) {
+    Remark(stages[stage].remark);
+    if (!stages[stage].play()) return false;
+  }
   return true;
 }

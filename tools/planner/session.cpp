@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -55,6 +56,37 @@ int NextFrame() { return kit::CurrentFrame(); }
 void Remark(const std::string& text) {
   fprintf(stderr, "frame %d: %s\n", NextFrame(), text.c_str());
   pendingRemarks.push_back(text);
+}
+
+bool ReplayUntilRemark(const std::string& scriptPath, const std::string& remark) {
+  std::ifstream script(scriptPath);
+  std::string line;
+  bool inHeading = true;
+  bool reached = false;
+  std::vector<std::string> remarks;
+  int held = 0;
+  while (std::getline(script, line)) {
+    if (line.rfind("# frames: ", 0) == 0) {
+      inHeading = false;
+    } else if (line.rfind("# ", 0) == 0) {
+      if (inHeading) continue;
+      reached = line.substr(2) == remark;
+      if (!reached) remarks.push_back(line.substr(2));
+    } else {
+      std::string error;
+      auto change = ParseInputScript(line, error);
+      if (!change) return false;
+      if (change->empty()) continue;
+      // A remark belongs to the line after it: the frames before that line are played first.
+      Play(held, change->front().frame - NextFrame());
+      if (reached) return true;
+      for (const std::string& text : remarks)
+        Remark(text);
+      remarks.clear();
+      held = change->front().padBits;
+    }
+  }
+  return false;
 }
 
 std::string InputScript(const std::string& heading) {

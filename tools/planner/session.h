@@ -28,6 +28,10 @@ int NextFrame();
 // A comment line written before the next button change, and told on the error output as the
 // planner's progress.
 void Remark(const std::string& text);
+// Plays the input of a script this planner wrote, with its remarks, up to the input line that
+// follows the remark `remark`; false when the script cannot be read or has no such remark.
+bool ReplayUntilRemark(const std::string& scriptPath, const std::string& remark);
+
 // Everything played so far, as an input script headed by `heading` (comment lines) and a
 // "# frames: N" line giving how many frames were played.
 std::string InputScript(const std::string& heading);
