@@ -1,11 +1,16 @@
-// Replays written by velmora-planner, played back through the headless runner: each must still
-// reach its goals, so a change that makes one miss them fails here until the change or the
-// replay (made afresh with scripts/plan-replays.sh) is put right.
+// Replays written by velmora-planner, played back through the headless runner:
+// each must still reach its goals, so a change that makes one miss them fails
+// here until the change or the replay (made afresh with
+// scripts/plan-replays.sh) is put right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "battle/battle_timeline.h"
 #include "shell/scenes.h"
@@ -28,14 +33,46 @@ int PlannedFrames(const std::filesystem::path& script) {
   return 1;
 }
 
-RunnerRun PlayReplay(const std::string& name, const TempFolder& work) {
-  std::filesystem::path script = REPLAYS / (name + ".txt");
-  return RunRunner({"--frames", std::to_string(PlannedFrames(script)), "--input", script.string(),
-                    "--workdir", work.path().string(), "--data", VELMORA_DATA_DIR});
+// Each remark the planner wrote where a stage of the run begins, with the frame
+// of the input line that follows it.
+std::vector<std::pair<std::string, int>> StageStarts(const std::filesystem::path& script) {
+  std::ifstream file(script);
+  std::vector<std::pair<std::string, int>> starts;
+  std::vector<std::string> remarks;
+  std::string line;
+  bool inHeading = true;
+  while (std::getline(file, line)) {
+    if (line.rfind("# frames: ", 0) == 0) {
+      inHeading = false;
+    } else if (line.rfind("# ", 0) == 0) {
+      if (!inHeading) remarks.push_back(line.substr(2));
+    } else if (!line.empty()) {
+      for (const std::string& remark : remarks)
+        starts.emplace_back(remark, std::stoi(line));
+      remarks.clear();
+    }
+  }
+  return starts;
 }
 
-// tests/fixtures/finished_field.vm: a save with all 24 field items and all five heart containers,
-// written once by SaveGame for this replay.
+RunnerRun PlayReplay(const std::string& name, const TempFolder& work,
+                     const std::vector<std::string>& extraArguments = {}) {
+  std::filesystem::path script = REPLAYS / (name + ".txt");
+  std::vector<std::string> arguments = {"--frames",  std::to_string(PlannedFrames(script)),
+                                        "--input",   script.string(),
+                                        "--workdir", work.path().string(),
+                                        "--data",    VELMORA_DATA_DIR};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  return RunRunner(arguments);
+}
+
+std::map<std::string, int> ReadStateDump(const std::filesystem::path& path) {
+  std::ifstream dump(path);
+  return ParseStateDump(std::string(std::istreambuf_iterator<char>(dump), {}));
+}
+
+// tests/fixtures/finished_field.vm: a save with all 24 field items and all five
+// heart containers, written once by SaveGame for this replay.
 TEST(PlannedReplayTest,
      FromAFinishedFieldSheWalksToCrleoSkipsTheTalkAndLivesThroughTheFirstAttack) {
   TempFolder work;
@@ -51,6 +88,67 @@ TEST(PlannedReplayTest,
   EXPECT_GT(state["life"], 0);
   EXPECT_EQ(state["playerDead"], 0);
   EXPECT_LT(state["crleoLife"], CRLEO_FULL_LIFE) << "her moves have reached him";
+}
+
+// What must hold at the start of each stage of the whole story, by the remark
+// that begins it.
+struct Milestone {
+  const char* remarkStart;
+  uint32_t scene;
+  std::vector<std::pair<const char*, int>> values;
+};
+
+TEST(PlannedReplayTest, TheWholeStoryReachesEveryMilestone) {
+  const std::filesystem::path script = REPLAYS / "whole_story.txt";
+  const Milestone milestones[] = {
+      {"The prologue", SCENE_PROLOGUE, {{"gameStarted", 0}}},
+      {"The field", SCENE_FIELD, {{"gameStarted", 1}}},
+      {"The talk:",
+       SCENE_CONVERSATION,
+       {{"fieldItemTaken[10]", 1},
+        {"fieldItemTaken[22]", 1},
+        {"fieldItemTaken[23]", 1},
+        {"officeMusicUnlocked", 1}}},
+      {"The battle", SCENE_SECOND_STAGE, {{"battleMusicUnlocked", 1}}},
+      {"The talk after the battle", SCENE_CONVERSATION, {{"crleoLife", 0}}},
+      {"The ending", SCENE_ENDING, {{"endingMusicUnlocked", 1}}},
+      {"The bonus scene", SCENE_TITLE, {{"bonusUnlocked", 1}}},
+      {"The music box", SCENE_TITLE, {{"bonusMusicUnlocked", 1}}},
+  };
+  TempFolder work;
+  TempFolder dumps;
+  std::vector<std::string> dumpArguments;
+  std::vector<std::pair<const Milestone*, std::filesystem::path>> expected;
+  auto starts = StageStarts(script);
+  for (const Milestone& milestone : milestones) {
+    auto start = std::find_if(starts.begin(), starts.end(), [&](const auto& remark) {
+      return remark.first.rfind(milestone.remarkStart, 0) == 0;
+    });
+    ASSERT_NE(start, starts.end()) << "no stage \"" << milestone.remarkStart << "\"";
+    std::filesystem::path dump = dumps.path() / std::to_string(expected.size());
+    dumpArguments.insert(dumpArguments.end(),
+                         {"--state-at", std::to_string(start->second) + ":" + dump.string()});
+    expected.emplace_back(&milestone, dump);
+  }
+
+  RunnerRun run = PlayReplay("whole_story", work, dumpArguments);
+
+  ASSERT_EQ(run.status, 0);
+  for (const auto& [milestone, dump] : expected) {
+    auto state = ReadStateDump(dump);
+    EXPECT_EQ(state["currentScene"], static_cast<int>(milestone->scene)) << milestone->remarkStart;
+    for (const auto& [name, value] : milestone->values) {
+      if (std::string(name) == "crleoLife")
+        EXPECT_LE(state[name], value) << "Crleo defeated";
+      else
+        EXPECT_EQ(state[name], value) << milestone->remarkStart << ": " << name;
+    }
+  }
+  EXPECT_EQ(run.state["currentScene"], static_cast<int>(SCENE_TITLE)) << "back on the title";
+  for (const char* flag : {"officeMusicUnlocked", "battleMusicUnlocked", "endingMusicUnlocked",
+                           "bonusMusicUnlocked", "bonusUnlocked"})
+    EXPECT_EQ(run.state[flag], 1) << flag;
+  EXPECT_TRUE(std::filesystem::exists(work.path() / "eeefff.vm")) << "saved at the save point";
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ constexpr int TITLE_LOAD_OR_CONTINUE = 1;
 constexpr int TITLE_MUSIC_BOX = 2;
 constexpr int TITLE_BONUS = 3;
 
-// Long enough for any scene that runs by itself: the game over, the ending, the bonus close.
-constexpr int SCENE_FRAME_LIMIT = 6000;
+// Long enough for any scene that runs by itself: the game over, the ending (8764 frames), the
+// bonus scene's close.
+constexpr int SCENE_FRAME_LIMIT = 10000;
 // Far longer than any talk or picture show answered without delay.
 constexpr int TALK_FRAME_LIMIT = 20000;
 // The bonus scene's pressed pictures begin with this state.
