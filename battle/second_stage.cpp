@@ -2,7 +2,7 @@
 
 #include "battle/battle_timeline.h"
 #include "battle/crleo_attacks.h"
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 #include "battle/stage_player.h"
 #include "platform/kit.h"
 #include "shell/handovers.h"

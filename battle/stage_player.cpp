@@ -2,7 +2,7 @@
 
 #include "battle/battle_timeline.h"
 #include "battle/second_stage.h"
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/input_latches.h"
@@ -17,7 +17,7 @@ int32_t crleoHitCooldown;
 namespace {
 
 constexpr int32_t CRLEO_HIT_COOLDOWN = 8;
-// Half transparent from here on; the long fade after a special move starts above 60.
+// Half transparent from here on; the long fade after a power move starts above 60.
 constexpr int32_t BLINK_FROM = 3;
 constexpr int32_t FADE_FROM = 61;
 constexpr int32_t FADE_TO = 180;

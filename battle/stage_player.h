@@ -1,10 +1,10 @@
 // Erize in the battle's room: she walks freely pixel by pixel, and Crleo loses life here to what
-// her special moves throw at him.
+// her power moves throw at him.
 #pragma once
 
 #include <cstdint>
 
-// A special move's shot touched Crleo; he loses life at most once per cooldown.
+// A power move's shot touched Crleo; he loses life at most once per cooldown.
 extern int32_t crleoHit;
 extern int32_t crleoHitCooldown;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/battle_timeline.h"
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 #include "field/field_map.h"
 #include "field/field_reset.h"
 #include "platform/headless/headless.h"
@@ -139,7 +139,7 @@ void EnterBattle() {
   HandOverConversationToSecondStage();
 }
 
-// Attack 7 with Crleo's table full of stars and all three special moves in flight, their shots
+// Attack 7 with Crleo's table full of stars and all three power moves in flight, their shots
 // and cut-in portraits on screen: about 690 small pictures a frame. The moves last 180 frames,
 // so the measured frames stay within them.
 void BM_BattleFrameAttack7WithEverySpecialMove(benchmark::State& state) {

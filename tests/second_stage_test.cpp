@@ -178,7 +178,7 @@ TEST_F(SecondStageTest, AHitThenTwentyFramesOfInvincibility) {
   }
 }
 
-// After a hit she is half transparent; a special move's longer invincibility fades her out.
+// After a hit she is half transparent; a power move's longer invincibility fades her out.
 TEST_F(SecondStageTest, InvincibilityBlendsTheHeroine) {
   struct Case {
     int32_t timerBefore;  // counted down once before she is drawn

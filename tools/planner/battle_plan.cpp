@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/battle_timeline.h"
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 #include "platform/kit.h"
 #include "shell/scenes.h"
 #include "state/heroine.h"

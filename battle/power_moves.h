@@ -1,4 +1,4 @@
-// The heroine's three great moves: their shots, how long each still runs and the gauges that
+// The heroine's three power moves: their shots, how long each still runs and the gauges that
 // feed them. Crleo can be hurt by nothing else.
 #pragma once
 

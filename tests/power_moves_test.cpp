@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/battle_timeline.h"
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 #include "battle/stage_player.h"
 #include "platform/kit.h"
 #include "shell/handovers.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // The heroine owns outfit G and both items that teach Erize her moves.
-class SpecialMovesTest : public BattleTest {
+class PowerMovesTest : public BattleTest {
  protected:
   void SetUp() override { EnterBattleOwning({OUTFIT_G, BUBBLE_ITEM, TEA_ITEM}); }
 };
@@ -31,7 +31,7 @@ class SpecialMovesTest : public BattleTest {
 constexpr int32_t QUIET = 0;
 constexpr int32_t OPENING = 1;
 
-TEST_F(SpecialMovesTest, GaugesChargeEveryFiftyFramesUntilTheFinale) {
+TEST_F(PowerMovesTest, GaugesChargeEveryFiftyFramesUntilTheFinale) {
   struct Case {
     int32_t n, bubble, tea, shiruco, ready;
     int32_t bubbleAfter, teaAfter, shirucoAfter, readyAfter;
@@ -67,7 +67,7 @@ std::string Bar(int y, int frame) {
 }
 
 // Each bar grows a picture every 10 points; only the last means full and lights the full label.
-TEST_F(SpecialMovesTest, EachGaugeShowsFullAtSixtyOnly) {
+TEST_F(PowerMovesTest, EachGaugeShowsFullAtSixtyOnly) {
   struct Power {
     int32_t power, step, full;
   };
@@ -97,7 +97,7 @@ TEST_F(SpecialMovesTest, EachGaugeShowsFullAtSixtyOnly) {
 
 // A press with the gauge short of full only arms the latch; holding the button on while the gauge
 // fills starts nothing; the next fresh press does, and its cut-in sounds a frame later.
-TEST_F(SpecialMovesTest, ErizesMovesStartOnAFreshPressOfAFullGauge) {
+TEST_F(PowerMovesTest, ErizesMovesStartOnAFreshPressOfAFullGauge) {
   struct Case {
     const char* what;
     int button;
@@ -133,7 +133,7 @@ TEST_F(SpecialMovesTest, ErizesMovesStartOnAFreshPressOfAFullGauge) {
 }
 
 // Every tenth frame of the clock each bubble group and each tea stream sets off from her.
-TEST_F(SpecialMovesTest, ErizesShotsSetOffEveryTenFrames) {
+TEST_F(PowerMovesTest, ErizesShotsSetOffEveryTenFrames) {
   bubbleTimer = 100;
   teaTimer = 100;
   playerFacing = FACING_RIGHT;
@@ -159,7 +159,7 @@ TEST_F(SpecialMovesTest, ErizesShotsSetOffEveryTenFrames) {
 }
 
 // From empty, Shiruco's gauge fills at clock 3000 and she fires 116 frames later by herself.
-TEST_F(SpecialMovesTest, ShirucoFiresWhenHerGaugeHasBeenFullForAWhile) {
+TEST_F(PowerMovesTest, ShirucoFiresWhenHerGaugeHasBeenFullForAWhile) {
   shirucoPower = 59;
   JumpTo(3000, QUIET);
   EXPECT_TRUE(Contains(Frame(), "DrawRotaGraph 331 200 1.0000 0.0000 hissatuwaza_namae.png#11 1"));
@@ -192,7 +192,7 @@ const HitCase hitCases[] = {
 };
 
 // However many shots land, he loses 1 life, then none for 8 frames.
-TEST_F(SpecialMovesTest, ShotsHurtCrleoOnceEveryNineFrames) {
+TEST_F(PowerMovesTest, ShotsHurtCrleoOnceEveryNineFrames) {
   for (const HitCase& c : hitCases) {
     SCOPED_TRACE(c.what);
     crleoLife = 150;
@@ -210,7 +210,7 @@ TEST_F(SpecialMovesTest, ShotsHurtCrleoOnceEveryNineFrames) {
 }
 
 // His life goes on below 0 unnoticed; the bar stays empty under its blinking overlay.
-TEST_F(SpecialMovesTest, CrleosLifeRunsOut) {
+TEST_F(PowerMovesTest, CrleosLifeRunsOut) {
   crleoLife = 1;
   JumpTo(241, OPENING);
   shirucoShots[0] = hitCases[2].start;
@@ -228,7 +228,7 @@ TEST_F(SpecialMovesTest, CrleosLifeRunsOut) {
 
 // A hit drains the gauges on the frame it lands, and so does a contact still pending when a
 // move's invincibility runs down through a hit's length.
-TEST_F(SpecialMovesTest, AHitDrainsTheGauges) {
+TEST_F(PowerMovesTest, AHitDrainsTheGauges) {
   struct Case {
     const char* what;
     int32_t touched, invincible, power;

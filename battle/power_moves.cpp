@@ -1,4 +1,4 @@
-#include "battle/special_moves.h"
+#include "battle/power_moves.h"
 
 #include <algorithm>
 #include <span>
