@@ -63,13 +63,6 @@ void ChooseTitleItem(int item) {
   Tap(PAD_INPUT_10);
 }
 
-// Loads the save from the two-item menu; the cursor then stands on continue.
-void LoadAndContinue() {
-  Play(0);
-  ChooseTitleItem(TITLE_LOAD_OR_CONTINUE);
-  Tap(PAD_INPUT_10);
-}
-
 // X skips whenever it can; Z answers each other line as soon as it may.
 void SkipTalk() {
   while (InScene(SCENE_CONVERSATION)) {
@@ -284,8 +277,11 @@ bool ListenToMusicBox() {
   return InScene(SCENE_TITLE) || Fail("the music box did not return to the title");
 }
 
+// Loads the save from the two-item menu; the cursor then stands on continue.
 bool LoadAndContinueFromTitle() {
-  LoadAndContinue();
+  Play(0);
+  ChooseTitleItem(TITLE_LOAD_OR_CONTINUE);
+  Tap(PAD_INPUT_10);
   return InScene(SCENE_FIELD) || Fail("the field did not start");
 }
 
