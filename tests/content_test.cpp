@@ -1,6 +1,6 @@
 #include <spng.h>
 
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,90 +8,46 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/archive.h"
 #include "shell/asset_catalogue.h"
 #include "tools/content/composers.h"
 #include "tools/content/content.h"
-#include "tools/content/embedded_scores.h"
+#include "tools/content/embedded_sources.h"
 #include "tools/content/painters.h"
+#include "tools/content/palette.h"
+#include "tools/content/pixel_sprite.h"
 #include "tools/content/score.h"
+#include "tools/content/script_lines.h"
 
 namespace {
 
-struct DecodedPng {
-  uint32_t width = 0;
-  uint32_t height = 0;
-  std::vector<uint8_t> rgba;
-
-  const uint8_t* Pixel(int x, int y) const { return &rgba[(y * width + x) * 4]; }
-};
-
-DecodedPng DecodePng(const std::vector<uint8_t>& png) {
-  DecodedPng image;
+// The PNG's width and height, read from its header alone.
+spng_ihdr PngHeader(const std::vector<uint8_t>& png) {
   spng_ctx* context = spng_ctx_new(0);
   spng_set_png_buffer(context, png.data(), png.size());
   spng_ihdr header{};
-  size_t size = 0;
-  const bool decoded = spng_get_ihdr(context, &header) == 0 &&
-                       spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size) == 0 &&
-                       (image.rgba.resize(size), true) &&
-                       spng_decode_image(context, image.rgba.data(), size, SPNG_FMT_RGBA8, 0) == 0;
+  const int result = spng_get_ihdr(context, &header);
   spng_ctx_free(context);
-  if (!decoded) {
-    throw std::runtime_error("undecodable PNG");
+  if (result != 0) {
+    throw std::runtime_error("unreadable PNG header");
   }
-  image.width = header.width;
-  image.height = header.height;
-  return image;
+  return header;
 }
 
-const PictureSheet& SheetNamed(std::string_view file) {
+TEST(ContentSheets, EverySheetInThePictureArchiveHasItsCatalogueGrid) {
+  archive::Reader pictures;
+  ASSERT_TRUE(pictures.Open(std::string(VELMORA_DATA_DIR) + "/aaabbb.vm", VELMORA_ARCHIVE_KEY));
   for (const PictureSheet& sheet : pictureSheets) {
-    if (file == sheet.file) {
-      return sheet;
-    }
-  }
-  throw std::invalid_argument(std::string(file));
-}
-
-class ContentSheetTest : public testing::TestWithParam<const char*> {};
-
-TEST_P(ContentSheetTest, HasTheCatalogueGridOfBorderedSeeThroughFrames) {
-  const PictureSheet& sheet = SheetNamed(GetParam());
-  const DecodedPng png = DecodePng(content::GenerateFile(sheet.file));
-  ASSERT_EQ(png.width, static_cast<uint32_t>(sheet.columns * sheet.frameWidth));
-  ASSERT_EQ(png.height, static_cast<uint32_t>(sheet.rows * sheet.frameHeight));
-
-  std::vector<uint32_t> borderColours;
-  for (int frame = 0; frame < sheet.columns * sheet.rows; ++frame) {
-    SCOPED_TRACE("frame " + std::to_string(frame));
-    const int left = frame % sheet.columns * sheet.frameWidth;
-    const int top = frame / sheet.columns * sheet.frameHeight;
-    const int right = left + sheet.frameWidth - 1;
-    const int bottom = top + sheet.frameHeight - 1;
-    if (frame >= sheet.frames) {
-      EXPECT_EQ(png.Pixel(left + sheet.frameWidth / 2, top + sheet.frameHeight / 2)[3], 0);
-      continue;
-    }
-    for (const uint8_t* corner : {png.Pixel(left, top), png.Pixel(right, bottom)}) {
-      EXPECT_EQ(corner[3], 255);
-    }
-    const uint8_t insideAlpha = png.Pixel(left + 2, top + 2)[3];
-    EXPECT_GT(insideAlpha, 0);
-    EXPECT_LT(insideAlpha, 255);
-    uint32_t colour = 0;
-    std::memcpy(&colour, png.Pixel(left, top), 4);
-    if (!borderColours.empty()) {
-      EXPECT_NE(colour, borderColours.back()) << "same colour as the frame before";
-    }
-    borderColours.push_back(colour);
+    SCOPED_TRACE(sheet.file);
+    // The archive is the folder: "aaabbb/erize1.png" is its entry "erize1.png".
+    const std::string_view entry = std::string_view(sheet.file).substr(sizeof "aaabbb/" - 1);
+    const std::optional<std::vector<uint8_t>> png = pictures.Read(entry);
+    ASSERT_TRUE(png.has_value());
+    const spng_ihdr image = PngHeader(*png);
+    EXPECT_EQ(image.width, static_cast<uint32_t>(sheet.columns * sheet.frameWidth));
+    EXPECT_EQ(image.height, static_cast<uint32_t>(sheet.rows * sheet.frameHeight));
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(SmallSheets, ContentSheetTest,
-                         testing::Values("aaabbb/erize1.png",           // 4 x 4 of 32 x 32
-                                         "aaabbb/tiisaihosi.png",       // 5 x 5 frames
-                                         "aaabbb/sukautargarbera.png",  // mostly empty cells
-                                         "aaabbb/mojihissatuwaza.png"));
 
 TEST(ContentFiles, SameNameGivesSameBytesInTheFormatOfItsExtension) {
   const struct {
@@ -167,13 +123,72 @@ TEST(ContentScore, NamesTheLineOfAMistake) {
 }
 
 TEST(ContentScore, EveryBuiltInScoreIsAFewSecondsLong) {
-  ASSERT_GT(content::EMBEDDED_SCORE_COUNT, 0);
-  for (int index = 0; index < content::EMBEDDED_SCORE_COUNT; ++index) {
-    SCOPED_TRACE(content::EMBEDDED_SCORES[index].name);
+  ASSERT_GT(content::SOUND_SOURCES.count, 0);
+  for (int index = 0; index < content::SOUND_SOURCES.count; ++index) {
+    SCOPED_TRACE(content::SOUND_SOURCES.files[index].path);
     const double seconds =
-        content::ScoreSeconds(content::ParseScore(content::EMBEDDED_SCORES[index].text));
+        content::ScoreSeconds(content::ParseScore(content::SOUND_SOURCES.files[index].text));
     EXPECT_GE(seconds, 2.0);
     EXPECT_LE(seconds, 15.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentSprites, ReadsKeysSizesAndRowsAndNamesTheLineOfAMistake) {
+  const content::SpriteBook book = content::SpriteBook::Parse(
+      "# two sprites\ncolours\n  . none\n  o outline\nsprite dot 2x1\no.\n"
+      "colours\n  o gold\nsprite gold_dot 1x1\no\n");
+  EXPECT_EQ(book.Get("dot").width, 2);
+  EXPECT_EQ(book.Get("dot").At(0, 0).r, content::palette::OUTLINE.r);
+  EXPECT_EQ(book.Get("dot").At(1, 0).a, 0);
+  EXPECT_EQ(book.Get("gold_dot").At(0, 0).g, content::palette::GOLD.g);
+  EXPECT_THROW(book.Get("missing"), std::out_of_range);
+
+  const struct {
+    const char* text;
+    const char* line;
+  } mistakes[] = {
+      {"colours\n  o mauve\n", "line 2:"},
+      {"colours\n  o outline\nsprite a 2x1\no\n", "line 4:"},
+      {"colours\n  o outline\nsprite a 1x2\no\n", "line 4:"},
+      {"colours\n  o outline\nsprite a 1x1\nx\n", "line 4:"},
+      {"sprite a 0x1\n", "line 1:"},
+      {"colours\n  o outline\nsprite a 1x1\no\nsprite a 1x1\no\n", "line 5:"},
+  };
+  for (const auto& [text, line] : mistakes) {
+    try {
+      content::SpriteBook::Parse(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with(line)) << error.what();
+    }
+  }
+}
+
+TEST(ContentScript, ReadsOneLinePerFrameAndNamesTheLineOfAMistake) {
+  const content::ScriptLines lines =
+      content::ParseScriptLines("# prologue\n0 Erize: Morning!\n\n12  Shiruco: Hm.|Late again.\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.at(0), "Erize: Morning!");
+  EXPECT_EQ(lines.at(12), "Shiruco: Hm.\nLate again.");
+
+  const struct {
+    const char* text;
+    const char* line;
+  } mistakes[] = {
+      {"0 fine\nno number\n", "line 2:"}, {"3\n", "line 1:"},        {"3   \n", "line 1:"},
+      {"1 a\n1 b\n", "line 2:"},          {"7x words\n", "line 1:"},
+  };
+  for (const auto& [text, line] : mistakes) {
+    try {
+      content::ParseScriptLines(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with(line)) << error.what();
+    }
   }
 }
 

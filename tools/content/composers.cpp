@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/content/embedded_scores.h"
+#include "tools/content/embedded_sources.h"
 #include "tools/content/score.h"
 
 namespace content {
@@ -25,7 +25,7 @@ constexpr double EFFECT_VOLUME = 0.5;
 
 Composer FromScore(std::string_view name) {
   return [name] {
-    const char* text = EmbeddedScoreText(name);
+    const char* text = FindEmbeddedSource(SOUND_SOURCES, "scores/" + std::string(name) + ".score");
     if (text == nullptr) {
       throw std::runtime_error("no score named " + std::string(name));
     }

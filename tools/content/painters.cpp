@@ -140,9 +140,15 @@ void PaintPlaceholderFrame(const FrameInfo& info, const FrameCanvas& canvas) {
 }
 
 Painter PainterFor(std::string_view sheetFile) {
-  // Every sheet starts out as a placeholder; a sheet with real artwork gets its own entry here.
   static const std::unordered_map<std::string_view, Painter> painters = [] {
     std::unordered_map<std::string_view, Painter> table;
+    for (auto group : {CharacterPainters, CreaturePainters, ThingPainters, TilePainters,
+                       TitlePainters, StoryPainters, LetteringPainters}) {
+      for (const SheetPainter& entry : group()) {
+        table.emplace(entry.file, entry.painter);
+      }
+    }
+    // Sheets still waiting for their artwork.
     for (const PictureSheet& sheet : pictureSheets) {
       table.emplace(sheet.file, PaintPlaceholderFrame);
     }

@@ -1,8 +1,9 @@
-// Painters draw one frame of a picture sheet. Each sheet has its own painter, so a sheet's
-// placeholder can be swapped for real artwork without touching the others.
+// Painters draw one frame of a picture sheet. Each sheet has its own painter; painters live in
+// one file per group of pictures that share a look (paint_*.cpp), each listing its sheets.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace content {
@@ -35,6 +36,20 @@ using Painter = void (*)(const FrameInfo& info, const FrameCanvas& canvas);
 
 // A bordered, half-transparent cell in a colour of the frame's own, labelled "name#frame".
 void PaintPlaceholderFrame(const FrameInfo& info, const FrameCanvas& canvas);
+
+struct SheetPainter {
+  const char* file;  // as in the catalogue: "aaabbb/erize1.png"
+  Painter painter;
+};
+
+// The groups, each in its own paint_*.cpp.
+std::span<const SheetPainter> CharacterPainters();  // Erize, Shiruco, Crleo as walkers
+std::span<const SheetPainter> CreaturePainters();   // the field's enemies
+std::span<const SheetPainter> ThingPainters();      // items, keys and the battle's shots
+std::span<const SheetPainter> TilePainters();       // the field's and the rooms' tiles
+std::span<const SheetPainter> TitlePainters();      // title, music box and game over
+std::span<const SheetPainter> StoryPainters();      // portraits, cut-ins, ending
+std::span<const SheetPainter> LetteringPainters();  // words, numbers and gauges
 
 // The painter of a catalogue sheet ("aaabbb/erize1.png"); nullptr for any other name.
 Painter PainterFor(std::string_view sheetFile);

@@ -1,0 +1,17 @@
+// velmora-pictures OUT_DIR [SHEET...]: writes the catalogue's picture sheets (or only the named
+// ones) under OUT_DIR, e.g. OUT_DIR/aaabbb/erize1.png.
+// velmora-pictures --contact-sheets OUT_DIR [SHEET...]: writes a contact sheet per picture sheet
+// instead, e.g. OUT_DIR/aaabbb/erize1.png showing its 16 frames numbered.
+#include <string_view>
+
+#include "tools/content/picture_files.h"
+#include "tools/content/tool_main.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--contact-sheets") {
+    return content::WriteFiles("velmora-pictures --contact-sheets", argc - 1, argv + 1,
+                               content::PictureFiles(), content::ContactSheetPng);
+  }
+  return content::WriteFiles("velmora-pictures", argc, argv, content::PictureFiles(),
+                             content::GeneratePicture);
+}
