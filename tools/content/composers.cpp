@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "tools/content/embedded_scores.h"
+#include "tools/content/orchestra.h"
 #include "tools/content/score.h"
+#include "tools/content/synth.h"
 
 namespace content {
 

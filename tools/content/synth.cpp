@@ -84,8 +84,8 @@ void AddTone(std::vector<float>& mix, const Tone& tone) {
 }
 
 Pcm ToPcm(const std::vector<float>& mix) {
-  Pcm pcm(mix.size());
-  std::transform(mix.begin(), mix.end(), pcm.begin(), [](float value) {
+  Pcm pcm{1, std::vector<int16_t>(mix.size())};
+  std::transform(mix.begin(), mix.end(), pcm.samples.begin(), [](float value) {
     return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
   });
   return pcm;
