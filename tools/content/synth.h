@@ -17,6 +17,9 @@ struct Tone {
   int lengthSamples;
   Wave wave;
   double volume;  // peak level, 1.0 being full scale
+  // 0 holds the note at a steady level; otherwise it dies away like a struck bell, losing
+  // about two thirds of its level every `ringSeconds`.
+  double ringSeconds = 0.0;
 };
 
 // Mixes `tone` into `mix`, which must already be long enough to hold it. Every tone fades in
