@@ -287,6 +287,14 @@ TEST(ContentScore, EveryTrackFitsHowTheGamePlaysIt) {
     EXPECT_EQ(score.loops, loops);
     EXPECT_GE(content::RenderedSeconds(score), minSeconds);
     EXPECT_LT(content::RenderedSeconds(score), maxSeconds);
+    // A voice a beat short or long would drift out of step with the others, and its loop too.
+    for (const content::ScoreVoice& voice : score.voices) {
+      double beats = 0.0;
+      for (const content::ScoreNote& note : voice.notes) {
+        beats += note.beats;
+      }
+      EXPECT_DOUBLE_EQ(beats * 60.0 / score.tempo, content::ScoreSeconds(score));
+    }
   }
 }
 
