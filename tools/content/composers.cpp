@@ -1,6 +1,8 @@
 #include "tools/content/composers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -8,20 +10,44 @@
 #include <vector>
 
 #include "tools/content/embedded_sources.h"
+#include "tools/content/orchestra.h"
 #include "tools/content/score.h"
+#include "tools/content/synth.h"
 
 namespace content {
 
 namespace {
 
-// One step of an effect; the steps play one after another.
-struct Sweep {
+// One sound within an effect: a note, or a sweep from `startHz` to `endHz`, starting `at`
+// seconds in.
+struct Layer {
+  Wave wave;
   double startHz;
   double endHz;
+  double at;
   double seconds;
+  double volume;             // relative to the effect's other layers
+  double ringSeconds = 0.0;  // see Tone
 };
 
-constexpr double EFFECT_VOLUME = 0.5;
+// Every effect is levelled to this RMS (about -22 dBFS, 4 dB under the music) with its peaks at
+// most here (about -8 dBFS), so a cue sits on top of the music without drowning it.
+constexpr double EFFECT_RMS = 0.08;
+constexpr double EFFECT_PEAK = 0.4;
+
+void Level(std::vector<float>& mix) {
+  double sumOfSquares = 0.0;
+  float peak = 0.0f;
+  for (float sample : mix) {
+    sumOfSquares += static_cast<double>(sample) * sample;
+    peak = std::max(peak, std::abs(sample));
+  }
+  const double rms = std::sqrt(sumOfSquares / mix.size());
+  const auto gain = static_cast<float>(std::min(EFFECT_RMS / rms, EFFECT_PEAK / peak));
+  for (float& sample : mix) {
+    sample *= gain;
+  }
+}
 
 Composer FromScore(std::string_view name) {
   return [name] {
@@ -37,31 +63,49 @@ Composer FromScore(std::string_view name) {
   };
 }
 
-Composer Effect(Wave wave, std::vector<Sweep> sweeps) {
-  return [wave, sweeps = std::move(sweeps)] {
+Composer Effect(std::vector<Layer> layers) {
+  return [layers = std::move(layers)] {
     std::vector<Tone> tones;
-    int start = 0;
-    for (const Sweep& sweep : sweeps) {
-      const int length = static_cast<int>(std::lround(sweep.seconds * SAMPLE_RATE));
-      tones.push_back({sweep.startHz, sweep.endHz, start, length, wave, EFFECT_VOLUME});
-      start += length;
+    int length = 0;
+    for (const Layer& layer : layers) {
+      const int start = static_cast<int>(std::lround(layer.at * SAMPLE_RATE));
+      const int samples = static_cast<int>(std::lround(layer.seconds * SAMPLE_RATE));
+      tones.push_back({layer.startHz, layer.endHz, start, samples, layer.wave, layer.volume,
+                       layer.ringSeconds});
+      length = std::max(length, start + samples);
     }
-    std::vector<float> mix(start);
+    std::vector<float> mix(length);
     for (const Tone& tone : tones) {
       AddTone(mix, tone);
     }
+    Level(mix);
     return ToPcm(mix);
   };
 }
 
-// Equal steps of fixed pitch: a quick arpeggio.
-Composer Arpeggio(Wave wave, std::vector<double> pitches, double stepSeconds) {
-  std::vector<Sweep> sweeps;
+// Notes of one pitch each, `step` seconds apart from `at` on, each ringing for `seconds`.
+std::vector<Layer> Notes(Wave wave, std::vector<double> pitches, double at, double step,
+                         double seconds, double ringSeconds, double volume = 1.0) {
+  std::vector<Layer> notes;
   for (double hz : pitches) {
-    sweeps.push_back({hz, hz, stepSeconds});
+    notes.push_back({wave, hz, hz, at, seconds, volume, ringSeconds});
+    at += step;
   }
-  return Effect(wave, std::move(sweeps));
+  return notes;
 }
+
+std::vector<Layer> Join(std::initializer_list<std::vector<Layer>> parts) {
+  std::vector<Layer> joined;
+  for (const std::vector<Layer>& part : parts) {
+    joined.insert(joined.end(), part.begin(), part.end());
+  }
+  return joined;
+}
+
+// Pitches of the notes the effects use, in Hz.
+constexpr double C5 = 523.3, D5 = 587.3, E5 = 659.3, G5 = 784.0, A5 = 880.0, B5 = 987.8,
+                 C6 = 1046.5, D6 = 1174.7, E6 = 1318.5, G6 = 1568.0, A6 = 1760.0, B6 = 1975.5,
+                 C7 = 2093.0, D7 = 2349.3, E7 = 2637.0, G7 = 3136.0;
 
 }  // namespace
 
@@ -75,20 +119,60 @@ const Composer* ComposerFor(std::string_view soundFile) {
       {"cccddd/vm_proro_bgm.mp3", FromScore("vm_proro_bgm")},
       {"cccddd/vm_ending_bgm.mp3", FromScore("vm_ending_bgm")},
       {"cccddd/vm_omake_bgm.mp3", FromScore("vm_omake_bgm")},
-      {"cccddd/bgm_savepoint.ogg", Arpeggio(Wave::Triangle, {523.3, 659.3, 784.0, 1046.5}, 0.12)},
-      {"cccddd/bgm_getitem.ogg", Arpeggio(Wave::Square, {784.0, 1046.5}, 0.1)},
+      // A bell rung on arrival at a save point: a rising chord that rings on.
+      {"cccddd/bgm_savepoint.ogg",
+       Effect(Join({Notes(Wave::Sine, {C6, E6, G6, C7}, 0.0, 0.09, 1.1, 0.35),
+                    Notes(Wave::Triangle, {C7, E7, G7}, 0.27, 0.09, 0.7, 0.2, 0.3)}))},
+      // A quick, bright "bling" for an ordinary item.
+      {"cccddd/bgm_getitem.ogg",
+       Effect(Join({Notes(Wave::Square, {B5, E6}, 0.0, 0.07, 0.35, 0.12, 0.6),
+                    Notes(Wave::Sine, {E7}, 0.07, 0.0, 0.3, 0.1, 0.5)}))},
+      // A little brass fanfare for the four big items: ta-ta-ta-taaa in thirds.
       {"cccddd/bgm_getitem4.ogg",
-       Arpeggio(Wave::Square, {523.3, 698.5, 880.0, 1046.5, 1318.5}, 0.1)},
-      {"cccddd/bgm_shart.ogg", Effect(Wave::Sine, {{880, 1320, 0.15}})},
-      {"cccddd/bgm_lhart.ogg", Effect(Wave::Triangle, {{660, 1320, 0.2}, {1320, 1320, 0.15}})},
-      {"cccddd/bgm_damage.ogg", Effect(Wave::Square, {{400, 120, 0.2}})},
-      {"cccddd/bgm_damage2.ogg", Effect(Wave::Saw, {{300, 80, 0.3}})},
-      {"cccddd/bgm_damage3.ogg", Effect(Wave::Noise, {{3000, 400, 0.4}})},
-      {"cccddd/bgm_trai.ogg", Effect(Wave::Triangle, {{300, 900, 0.25}})},
-      {"cccddd/bgm_kaihuku.ogg", Arpeggio(Wave::Sine, {392.0, 523.3, 659.3, 784.0, 1046.5}, 0.1)},
-      {"cccddd/bgm_door.ogg", Effect(Wave::Square, {{150, 90, 0.12}, {110, 70, 0.13}})},
-      {"cccddd/bgm_hissatu_eri.mp3", Effect(Wave::Saw, {{200, 1600, 0.6}})},
-      {"cccddd/bgm_hissatu_siru.mp3", Effect(Wave::Square, {{1600, 300, 0.5}})},
+       Effect(Join({Notes(Wave::Saw, {G5, G5, G5}, 0.0, 0.12, 0.1, 0.0, 0.7),
+                    Notes(Wave::Saw, {E5, E5, E5}, 0.0, 0.12, 0.1, 0.0, 0.5),
+                    Notes(Wave::Saw, {C6}, 0.36, 0.0, 0.75, 0.6, 0.8),
+                    Notes(Wave::Saw, {G5}, 0.36, 0.0, 0.75, 0.6, 0.6),
+                    Notes(Wave::Triangle, {C5}, 0.36, 0.0, 0.75, 0.6, 0.6),
+                    Notes(Wave::Sine, {C7, E7, G7}, 0.4, 0.06, 0.5, 0.2, 0.25)}))},
+      // Hearts: a soft upward lilt, the large one longer and higher with a sparkle on top.
+      {"cccddd/bgm_shart.ogg", Effect(Join({{{Wave::Sine, E5, A5, 0.0, 0.12, 0.8}},
+                                            Notes(Wave::Sine, {A5, E6}, 0.1, 0.08, 0.25, 0.12)}))},
+      {"cccddd/bgm_lhart.ogg",
+       Effect(Join({{{Wave::Sine, E5, E6, 0.0, 0.2, 0.8}},
+                    Notes(Wave::Triangle, {A5, C6, E6, A6}, 0.15, 0.07, 0.45, 0.2),
+                    Notes(Wave::Sine, {E7, A6, E7}, 0.45, 0.06, 0.3, 0.1, 0.3)}))},
+      // A blow that hurts: a falling buzz over a short burst of noise.
+      {"cccddd/bgm_damage.ogg", Effect({{Wave::Square, 420, 110, 0.0, 0.18, 0.8},
+                                        {Wave::Noise, 4000, 800, 0.0, 0.08, 0.6}})},
+      // Someone falls to the floor: a low thump.
+      {"cccddd/bgm_damage2.ogg", Effect({{Wave::Sine, 160, 45, 0.0, 0.3, 1.0, 0.1},
+                                         {Wave::Noise, 900, 200, 0.0, 0.12, 0.5}})},
+      // A spell strikes: a crackling burst sweeping down with a falling zap.
+      {"cccddd/bgm_damage3.ogg", Effect({{Wave::Noise, 9000, 500, 0.0, 0.55, 0.7, 0.25},
+                                         {Wave::Saw, 1800, 150, 0.0, 0.45, 0.6}})},
+      // Readying for one last try: a rising, hopeful call of two fifths.
+      {"cccddd/bgm_trai.ogg", Effect(Join({{{Wave::Triangle, 300, 900, 0.0, 0.2, 0.6}},
+                                           Notes(Wave::Square, {D5, A5}, 0.2, 0.12, 0.3, 0.15, 0.6),
+                                           Notes(Wave::Square, {D6}, 0.44, 0.0, 0.35, 0.2, 0.6)}))},
+      // Revived: a fast, glittering run up two octaves and a held shimmer.
+      {"cccddd/bgm_kaihuku.ogg",
+       Effect(Join({Notes(Wave::Triangle, {G5, B5, D6, G6, B6, D7}, 0.0, 0.05, 0.3, 0.15),
+                    Notes(Wave::Sine, {G6, B6, D7}, 0.3, 0.0, 0.9, 0.4, 0.6)}))},
+      // A heavy door: a latch's clack, then a low scraping slide.
+      {"cccddd/bgm_door.ogg", Effect({{Wave::Square, 900, 700, 0.0, 0.03, 0.6},
+                                      {Wave::Noise, 500, 250, 0.03, 0.3, 0.7},
+                                      {Wave::Square, 90, 70, 0.05, 0.25, 0.4}})},
+      // The heroines' special moves: Erize's surges up to a bright chord, Shiruco's pours down
+      // in a sparkling cascade.
+      {"cccddd/bgm_hissatu_eri.mp3",
+       Effect(Join(
+           {{{Wave::Saw, 200, 1600, 0.0, 0.45, 0.7}, {Wave::Noise, 2000, 8000, 0.0, 0.45, 0.25}},
+            Notes(Wave::Square, {C6, E6, G6}, 0.45, 0.0, 0.5, 0.3, 0.5)}))},
+      {"cccddd/bgm_hissatu_siru.mp3",
+       Effect(Join({Notes(Wave::Triangle, {D7, B6, G6, D6, B5, G5, D5}, 0.0, 0.05, 0.3, 0.12),
+                    {{Wave::Square, 1600, 300, 0.0, 0.45, 0.35},
+                     {Wave::Sine, 196, 196, 0.35, 0.5, 0.8, 0.25}}}))},
   };
   const auto found = composers.find(soundFile);
   return found == composers.end() ? nullptr : &found->second;

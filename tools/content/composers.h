@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "tools/content/synth.h"
+#include "tools/content/pcm.h"
 
 namespace content {
 

@@ -12,28 +12,30 @@ namespace content {
 
 namespace {
 
-constexpr int MP3_KBPS = 96;
+constexpr int MP3_MONO_KBPS = 96;
+constexpr int MP3_STEREO_KBPS = 128;
 constexpr int MP3_QUALITY = 5;  // LAME's 0 (best) .. 9 (fastest)
 constexpr float VORBIS_QUALITY = 0.3f;
 // Vorbis streams carry a serial number, normally random; a constant keeps files reproducible.
 constexpr int OGG_SERIAL = 0x56454c4d;
-constexpr int VORBIS_CHUNK_SAMPLES = 4096;
+constexpr int VORBIS_CHUNK_FRAMES = 4096;
 
 struct LameDeleter {
   void operator()(lame_global_flags* lame) const { lame_close(lame); }
 };
 
-std::unique_ptr<lame_global_flags, LameDeleter> StartLame() {
+std::unique_ptr<lame_global_flags, LameDeleter> StartLame(int channels) {
   std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
   if (!lame) {
     throw std::runtime_error("MP3 encoder: out of memory");
   }
   lame_set_in_samplerate(lame.get(), SAMPLE_RATE);
   lame_set_out_samplerate(lame.get(), SAMPLE_RATE);
-  lame_set_num_channels(lame.get(), 1);
-  lame_set_mode(lame.get(), MONO);
+  const bool stereo = channels == 2;
+  lame_set_num_channels(lame.get(), channels);
+  lame_set_mode(lame.get(), stereo ? JOINT_STEREO : MONO);
   lame_set_VBR(lame.get(), vbr_off);
-  lame_set_brate(lame.get(), MP3_KBPS);
+  lame_set_brate(lame.get(), stereo ? MP3_STEREO_KBPS : MP3_MONO_KBPS);
   lame_set_quality(lame.get(), MP3_QUALITY);
   lame_set_write_id3tag_automatic(lame.get(), 0);
   if (lame_init_params(lame.get()) < 0) {
@@ -50,9 +52,9 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 // Owns libvorbis's and libogg's encoder state for one stream.
 class VorbisStream {
  public:
-  VorbisStream() {
+  explicit VorbisStream(int channels) : channels_(channels) {
     vorbis_info_init(&info_);
-    if (vorbis_encode_init_vbr(&info_, 1, SAMPLE_RATE, VORBIS_QUALITY) != 0) {
+    if (vorbis_encode_init_vbr(&info_, channels, SAMPLE_RATE, VORBIS_QUALITY) != 0) {
       vorbis_info_clear(&info_);
       throw std::runtime_error("Vorbis encoder: bad parameters");
     }
@@ -84,14 +86,17 @@ class VorbisStream {
     }
   }
 
-  // A count of 0 marks the end of the stream.
-  void WriteSamples(const int16_t* samples, int count, std::vector<uint8_t>& out) {
-    if (count > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp_, count);
-      std::transform(samples, samples + count, buffer[0],
-                     [](int16_t sample) { return sample / 32768.0f; });
+  // `frames` interleaved frames; a count of 0 marks the end of the stream.
+  void WriteFrames(const int16_t* samples, int frames, std::vector<uint8_t>& out) {
+    if (frames > 0) {
+      float** buffer = vorbis_analysis_buffer(&dsp_, frames);
+      for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels_; ++channel) {
+          buffer[channel][frame] = samples[frame * channels_ + channel] / 32768.0f;
+        }
+      }
     }
-    vorbis_analysis_wrote(&dsp_, count);
+    vorbis_analysis_wrote(&dsp_, frames);
     DrainPackets(out);
   }
 
@@ -118,6 +123,7 @@ class VorbisStream {
     }
   }
 
+  int channels_;
   vorbis_info info_;
   vorbis_comment comment_;
   vorbis_dsp_state dsp_;
@@ -125,14 +131,23 @@ class VorbisStream {
   ogg_stream_state stream_;
 };
 
+int EncodeMp3Frames(lame_global_flags* lame, const Pcm& pcm, std::vector<uint8_t>& out) {
+  const int frames = static_cast<int>(pcm.Frames());
+  const int room = static_cast<int>(out.size());
+  if (pcm.channels == 2) {
+    // LAME's interface takes the samples as non-const though it only reads them.
+    auto* samples = const_cast<int16_t*>(pcm.samples.data());
+    return lame_encode_buffer_interleaved(lame, samples, frames, out.data(), room);
+  }
+  return lame_encode_buffer(lame, pcm.samples.data(), pcm.samples.data(), frames, out.data(), room);
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeMp3(const Pcm& pcm) {
-  auto lame = StartLame();
-  const int sampleCount = static_cast<int>(pcm.size());
-  std::vector<uint8_t> out(sampleCount * 5 / 4 + 7200);
-  const int encoded = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), sampleCount,
-                                         out.data(), static_cast<int>(out.size()));
+  auto lame = StartLame(pcm.channels);
+  std::vector<uint8_t> out(pcm.Frames() * 5 / 4 + 7200);
+  const int encoded = EncodeMp3Frames(lame.get(), pcm, out);
   if (encoded < 0) {
     throw std::runtime_error("MP3 encoder failed: " + std::to_string(encoded));
   }
@@ -154,13 +169,14 @@ std::vector<uint8_t> EncodeMp3(const Pcm& pcm) {
 
 std::vector<uint8_t> EncodeOggVorbis(const Pcm& pcm) {
   std::vector<uint8_t> out;
-  VorbisStream stream;
+  VorbisStream stream(pcm.channels);
   stream.WriteHeaders(out);
-  for (size_t offset = 0; offset < pcm.size(); offset += VORBIS_CHUNK_SAMPLES) {
-    const size_t count = std::min<size_t>(VORBIS_CHUNK_SAMPLES, pcm.size() - offset);
-    stream.WriteSamples(pcm.data() + offset, static_cast<int>(count), out);
+  const size_t frames = pcm.Frames();
+  for (size_t offset = 0; offset < frames; offset += VORBIS_CHUNK_FRAMES) {
+    const size_t count = std::min<size_t>(VORBIS_CHUNK_FRAMES, frames - offset);
+    stream.WriteFrames(pcm.samples.data() + offset * pcm.channels, static_cast<int>(count), out);
   }
-  stream.WriteSamples(nullptr, 0, out);
+  stream.WriteFrames(nullptr, 0, out);
   stream.Finish(out);
   return out;
 }

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/content/synth.h"
+#include "tools/content/pcm.h"
 
 namespace content {
 
-// MP3, constant 96 kbit/s, with a LAME tag so players can skip the encoder's padding.
+// MP3, constant 96 kbit/s for mono and 128 kbit/s for (joint) stereo, with a LAME tag so
+// players can skip the encoder's delay and padding.
 std::vector<uint8_t> EncodeMp3(const Pcm& pcm);
 
 // Ogg Vorbis at quality 0.3, with a fixed stream serial number.

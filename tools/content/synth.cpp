@@ -53,7 +53,7 @@ double Oscillate(Wave wave, double phase, bool newCycle, NoiseSource& noise) {
   return 0.0;
 }
 
-double Envelope(int sample, int length) {
+double Envelope(int sample, int length, double ringSeconds) {
   const double seconds = static_cast<double>(sample) / SAMPLE_RATE;
   const double remaining = static_cast<double>(length - sample) / SAMPLE_RATE;
   const double lengthSeconds = static_cast<double>(length) / SAMPLE_RATE;
@@ -61,7 +61,9 @@ double Envelope(int sample, int length) {
   const double release = std::min(RELEASE_SECONDS, lengthSeconds / 3);
   const double fadeIn = std::min(seconds / attack, 1.0);
   const double fadeOut = std::min(remaining / release, 1.0);
-  const double decay = SUSTAIN_LEVEL + (1.0 - SUSTAIN_LEVEL) * std::exp(-seconds / DECAY_SECONDS);
+  const double decay =
+      ringSeconds > 0 ? std::exp(-seconds / ringSeconds)
+                      : SUSTAIN_LEVEL + (1.0 - SUSTAIN_LEVEL) * std::exp(-seconds / DECAY_SECONDS);
   return fadeIn * fadeOut * decay;
 }
 
@@ -75,8 +77,8 @@ void AddTone(std::vector<float>& mix, const Tone& tone) {
     const double progress = static_cast<double>(sample) / tone.lengthSamples;
     const double hz = tone.startHz + (tone.endHz - tone.startHz) * progress;
     const double value = Oscillate(tone.wave, phase, newCycle, noise);
-    mix[tone.startSample + sample] +=
-        static_cast<float>(value * tone.volume * Envelope(sample, tone.lengthSamples));
+    mix[tone.startSample + sample] += static_cast<float>(
+        value * tone.volume * Envelope(sample, tone.lengthSamples, tone.ringSeconds));
     phase += hz / SAMPLE_RATE;
     newCycle = phase >= 1.0;
     phase -= std::floor(phase);
@@ -84,8 +86,8 @@ void AddTone(std::vector<float>& mix, const Tone& tone) {
 }
 
 Pcm ToPcm(const std::vector<float>& mix) {
-  Pcm pcm(mix.size());
-  std::transform(mix.begin(), mix.end(), pcm.begin(), [](float value) {
+  Pcm pcm{1, std::vector<int16_t>(mix.size())};
+  std::transform(mix.begin(), mix.end(), pcm.samples.begin(), [](float value) {
     return static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
   });
   return pcm;

@@ -1,14 +1,11 @@
-// A small tone generator for the placeholder sounds: mono, 16-bit, 44100 Hz.
+// A small tone generator for the sound effects: mono, 16-bit, 44100 Hz.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "tools/content/pcm.h"
+
 namespace content {
-
-constexpr int SAMPLE_RATE = 44100;
-
-using Pcm = std::vector<int16_t>;
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
@@ -20,13 +17,16 @@ struct Tone {
   int lengthSamples;
   Wave wave;
   double volume;  // peak level, 1.0 being full scale
+  // 0 holds the note at a steady level; otherwise it dies away like a struck bell, losing
+  // about two thirds of its level every `ringSeconds`.
+  double ringSeconds = 0.0;
 };
 
 // Mixes `tone` into `mix`, which must already be long enough to hold it. Every tone fades in
 // and out, so back-to-back tones and a loop's seam do not click.
 void AddTone(std::vector<float>& mix, const Tone& tone);
 
-// Clamps to full scale.
+// Mono; clamps to full scale.
 Pcm ToPcm(const std::vector<float>& mix);
 
 }  // namespace content
