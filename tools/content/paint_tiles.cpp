@@ -51,9 +51,7 @@ constexpr Ramp REDS{RED_LIGHT, RED, RED_DARK, PETAL_DEEP};
 // ---------------------------------------------------------------------------------------------
 // Small shared pieces.
 
-void FillCell(const FrameCanvas& canvas, Rgba colour) {
-  canvas.FillRect(0, 0, SIZE, SIZE, colour);
-}
+void FillCell(const FrameCanvas& canvas, Rgba colour) { canvas.FillRect(0, 0, SIZE, SIZE, colour); }
 
 // A pixel-thin straight line (Bresenham), clipped to the cell.
 void Line(const FrameCanvas& canvas, int x0, int y0, int x1, int y1, Rgba colour) {
@@ -66,8 +64,14 @@ void Line(const FrameCanvas& canvas, int x0, int y0, int x1, int y1, Rgba colour
     Plot(canvas, x0, y0, colour);
     if (x0 == x1 && y0 == y1) return;
     const int twice = 2 * error;
-    if (twice >= dy) error += dy, x0 += sx;
-    if (twice <= dx) error += dx, y0 += sy;
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -126,8 +130,8 @@ void Paving(const FrameCanvas& canvas, const Ramp& ramp, Rgba joint) {
     for (int stone = 0; stone < 3; ++stone) {
       const int left = course.cuts[stone];
       const int right = stone < 2 ? course.cuts[stone + 1] : course.cuts[0] + SIZE;
-      const Rgba face = Hash(stone, course.top, 5) % 3 == 0 ? Mix(ramp.base, ramp.dark, 0.3)
-                                                            : ramp.base;
+      const Rgba face =
+          Hash(stone, course.top, 5) % 3 == 0 ? Mix(ramp.base, ramp.dark, 0.3) : ramp.base;
       for (int y = course.top; y < course.top + course.height - 1; ++y) {
         for (int x = left; x < right - 1; ++x) {
           Rgba colour = face;
@@ -188,7 +192,8 @@ void PaintSoto(const FrameInfo& info, const FrameCanvas& canvas) {
       return;
     default:  // dug soil
       FillCell(canvas, WOOD_DARK);
-      for (int y = 0; y < SIZE; y += 8) canvas.FillRect(0, y + 5, SIZE, 2, WOOD_DEEP);
+      for (int y = 0; y < SIZE; y += 8)
+        canvas.FillRect(0, y + 5, SIZE, 2, WOOD_DEEP);
       Speckle(canvas, 0, 0, SIZE, SIZE, WOOD, 90, 17);
       return;
   }
@@ -210,12 +215,12 @@ void PaintRenga(const FrameInfo& info, const FrameCanvas& canvas) {
       Bricks(canvas, STONES, STONE_DEEP, 16, 8, 24);
       return;
     case 4:  // the office maze: cool grey brick
-      Bricks(canvas, {STEEL_LIGHT, Mix(STEEL, STONE, 0.5), STEEL_DARK, STEEL_DEEP}, STEEL_DEEP,
-             8, 8, 25);
+      Bricks(canvas, {STEEL_LIGHT, Mix(STEEL, STONE, 0.5), STEEL_DARK, STEEL_DEEP}, STEEL_DEEP, 8,
+             8, 25);
       return;
     case 5:  // the south-west office room: big grey stones
-      Bricks(canvas, {STONE_LIGHT, Mix(STONE, STEEL, 0.5), STONE_DARK, STEEL_DEEP}, STEEL_DEEP,
-             32, 16, 26);
+      Bricks(canvas, {STONE_LIGHT, Mix(STONE, STEEL, 0.5), STONE_DARK, STEEL_DEEP}, STEEL_DEEP, 32,
+             16, 26);
       return;
     case 6:
       Bricks(canvas, CREAMS, STONE_DARK, 16, 8, 27);
@@ -243,11 +248,15 @@ void Runner(const FrameCanvas& canvas, bool across, bool fringe) {
       Rgba colour = (a / 2 + b / 2) % 2 ? BLUE_DARK : BLUE;
       if (b == 5 || b == 26) colour = HONEY;
       if (b == 4 || b == 27) colour = BLUE_DEEP;
-      if (across) Plot(canvas, a, b, colour); else Plot(canvas, b, a, colour);
+      if (across)
+        Plot(canvas, a, b, colour);
+      else
+        Plot(canvas, b, a, colour);
     }
   }
   if (!fringe) return;
-  for (int b = 4; b < 28; b += 2) canvas.FillRect(28, b, 3, 1, CREAM);
+  for (int b = 4; b < 28; b += 2)
+    canvas.FillRect(28, b, 3, 1, CREAM);
 }
 
 void PaintYuka2(const FrameInfo& info, const FrameCanvas& canvas) {
@@ -259,7 +268,7 @@ void PaintYuka2(const FrameInfo& info, const FrameCanvas& canvas) {
       FloorTiles(canvas, STEEL_LIGHT, Mix(STEEL_LIGHT, STONE_LIGHT, 0.6), STEEL, 16, 42);
       return;
     case 3:  // the south-west room: a small checker of linoleum
-      FloorTiles(canvas, STONE_LIGHT, Mix(STONE_LIGHT, CREAM_DARK, 0.5), STONE_DARK, 8, 43);
+      FloorTiles(canvas, STONE_LIGHT, Mix(STONE_LIGHT, CREAM_DARK, 0.5), STONE, 16, 43);
       return;
     case 4:
       FillCell(canvas, STONE);
@@ -273,7 +282,8 @@ void PaintYuka2(const FrameInfo& info, const FrameCanvas& canvas) {
       return;
     case 7:  // a drain grate
       FloorTiles(canvas, STEEL_LIGHT, STEEL_LIGHT, STEEL, 32, 46);
-      for (int y = 8; y < 24; y += 3) canvas.FillRect(8, y, 16, 1, STEEL_DEEP);
+      for (int y = 8; y < 24; y += 3)
+        canvas.FillRect(8, y, 16, 1, STEEL_DEEP);
       return;
     case 8:  // the office maze: big polished tiles under the strip lights
       FloorTiles(canvas, Mix(STEEL_LIGHT, FLUORESCENT, 0.45), STEEL_LIGHT, STEEL, 32, 47);
@@ -406,7 +416,7 @@ void PaintJuutan(const FrameInfo& info, const FrameCanvas& canvas) {
       Runner(canvas, true, true);
       return;
     case 10:  // a round rug
-      Pad(canvas, SKY_DARK, SKY, [&] { FillEllipse(canvas, 16, 15.5, 6, 5, SKY_LIGHT); });
+      Pad(canvas, PETAL_DARK, PETAL, [&] { Diamond(canvas, 16, 15, 5, PETAL_DEEP, PETAL_LIGHT); });
       return;
     case 11:  // a clear chair mat, scuffed by wheels
       canvas.FillRect(4, 5, 24, 22, Faded(FLUORESCENT, 0.55));
@@ -461,12 +471,14 @@ void BattleEdge(const FrameCanvas& canvas, bool backWall) {
   if (backWall) {
     canvas.FillRect(0, 28, SIZE, 4, VIOLET_DEEP);
     canvas.FillRect(0, 31, SIZE, 1, OUTLINE);
-    for (int x = 4; x < SIZE; x += 16) Diamond(canvas, x + 4, 11, 3, GOLD, VIOLET);
+    for (int x = 4; x < SIZE; x += 16)
+      Diamond(canvas, x + 4, 11, 3, GOLD, VIOLET);
   } else {
     for (int y = 4; y < SIZE; ++y) {
       canvas.FillRect(0, y, SIZE, 1, Mix(VIOLET_DARK, OUTLINE, (y - 4) / 28.0));
     }
-    for (int x = 0; x < SIZE; x += 8) Plot(canvas, x + 3, 1, WHITE);
+    for (int x = 0; x < SIZE; x += 8)
+      Plot(canvas, x + 3, 1, WHITE);
   }
 }
 
@@ -638,11 +650,12 @@ void HedgeBlock(const FrameCanvas& canvas, const Ramp& ramp, int seed) {
   FillCell(canvas, ramp.dark);
   // Clumps that cross an edge are drawn again one cell over, so they wrap round to the other
   // side and the hedge runs on into its neighbours.
-  constexpr std::pair<int, int> CLUMPS[] = {{0, 0}, {16, 0}, {8, 8}, {24, 8}, {0, 16},
-                                            {16, 16}, {8, 24}, {24, 24}};
+  constexpr std::pair<int, int> CLUMPS[] = {{0, 0},  {16, 0},  {8, 8},  {24, 8},
+                                            {0, 16}, {16, 16}, {8, 24}, {24, 24}};
   for (auto [x, y] : CLUMPS) {
     for (int dx : {-SIZE, 0, SIZE}) {
-      for (int dy : {-SIZE, 0, SIZE}) LitBlob(canvas, x + dx, y + dy, 9, 7.5, ramp, seed);
+      for (int dy : {-SIZE, 0, SIZE})
+        LitBlob(canvas, x + dx, y + dy, 9, 7.5, ramp, seed);
     }
   }
   Speckle(canvas, 0, 0, SIZE, SIZE, ramp.deep, 40, seed + 1);
@@ -736,8 +749,8 @@ void StoneWall(const FrameCanvas& canvas) {
   struct Stone {
     int x, y, w, h;
   };
-  constexpr Stone STONE_LAYOUT[] = {{0, 0, 11, 9},  {11, 0, 12, 8},  {23, 0, 9, 10},
-                                    {0, 9, 7, 12},  {7, 8, 13, 12},  {20, 10, 12, 10},
+  constexpr Stone STONE_LAYOUT[] = {{0, 0, 11, 9},   {11, 0, 12, 8},   {23, 0, 9, 10},
+                                    {0, 9, 7, 12},   {7, 8, 13, 12},   {20, 10, 12, 10},
                                     {0, 21, 14, 11}, {14, 20, 10, 12}, {24, 20, 8, 12}};
   for (const Stone& stone : STONE_LAYOUT) {
     BevelBox(canvas, stone.x, stone.y, stone.w - 1, stone.h - 1, STONES);
@@ -846,20 +859,21 @@ struct DoorLook {
 };
 
 constexpr DoorLook DOORS[8] = {
-    {DoorKind::GardenGate, WOODS},  {DoorKind::GardenGate, WOODS},
-    {DoorKind::GardenGate, WOODS},  {DoorKind::GlassDoor, STEELS},
-    {DoorKind::SteelDoor, STEELS},  {DoorKind::SteelDoor, STEELS},
-    {DoorKind::SteelDoor, SKIES},   {DoorKind::HallDoor, VIOLETS},
+    {DoorKind::GardenGate, WOODS}, {DoorKind::GardenGate, WOODS}, {DoorKind::GardenGate, WOODS},
+    {DoorKind::GlassDoor, STEELS}, {DoorKind::SteelDoor, STEELS}, {DoorKind::SteelDoor, STEELS},
+    {DoorKind::SteelDoor, SKIES},  {DoorKind::HallDoor, VIOLETS},
 };
 
 void GardenGate(const FrameCanvas& canvas, bool open) {
   BevelBox(canvas, 0, 0, 4, SIZE, STONES);
   BevelBox(canvas, 28, 0, 4, SIZE, STONES);
   if (open) {
-    for (int x = 4; x < 7; ++x) canvas.FillRect(x, 4, 1, 26, x == 4 ? WOOD_LIGHT : WOOD_DARK);
+    for (int x = 4; x < 7; ++x)
+      canvas.FillRect(x, 4, 1, 26, x == 4 ? WOOD_LIGHT : WOOD_DARK);
     return;
   }
-  for (int x = 4; x < 28; x += 4) BevelBox(canvas, x, 3, 4, 28, WOODS);
+  for (int x = 4; x < 28; x += 4)
+    BevelBox(canvas, x, 3, 4, 28, WOODS);
   canvas.FillRect(4, 8, 24, 2, WOOD_DARK);
   canvas.FillRect(4, 22, 24, 2, WOOD_DARK);
   Line(canvas, 5, 21, 26, 10, WOOD_DEEP);
@@ -1134,14 +1148,16 @@ void Boxes(const FrameCanvas& canvas) {
   BevelBox(canvas, 1, 13, 15, 17, cardboard);
   BevelBox(canvas, 16, 13, 15, 17, cardboard);
   BevelBox(canvas, 8, 1, 16, 13, cardboard);
-  for (int x : {8, 23, 15}) canvas.FillRect(x, x == 15 ? 1 : 13, 2, x == 15 ? 13 : 17, CREAM);
+  for (int x : {8, 23, 15})
+    canvas.FillRect(x, x == 15 ? 1 : 13, 2, x == 15 ? 13 : 17, CREAM);
   OutlineDrawn(canvas, OUTLINE);
 }
 
 void Lockers(const FrameCanvas& canvas, const Ramp& ramp) {
   for (int left : {0, 11, 22}) {
     BevelBox(canvas, left, 1, left == 22 ? 10 : 11, 30, ramp);
-    for (int y = 4; y < 10; y += 2) canvas.FillRect(left + 3, y, 5, 1, ramp.deep);
+    for (int y = 4; y < 10; y += 2)
+      canvas.FillRect(left + 3, y, 5, 1, ramp.deep);
     canvas.FillRect(left + 7, 15, 2, 3, ramp.light);
   }
   canvas.FillRect(0, 0, SIZE, 1, OUTLINE);
@@ -1161,12 +1177,16 @@ void Shelving(const FrameCanvas& canvas) {
   }
 }
 
+// A counter running down the room: no ends of its own, so a column of them is one counter.
 void CountertopRun(const FrameCanvas& canvas) {
-  BevelBox(canvas, 4, 0, 24, SIZE, WOODS);
+  canvas.FillRect(4, 0, 24, SIZE, WOOD);
+  canvas.FillRect(4, 0, 2, SIZE, WOOD_LIGHT);
+  canvas.FillRect(22, 0, 6, SIZE, WOOD_DARK);
+  canvas.FillRect(26, 0, 2, SIZE, WOOD_DEEP);
+  for (int y = 3; y < SIZE; y += 11)
+    canvas.FillRect(8, y, 10, 1, WOOD_DARK);
   canvas.FillRect(3, 0, 1, SIZE, OUTLINE);
   canvas.FillRect(28, 0, 1, SIZE, OUTLINE);
-  canvas.FillRect(25, 0, 3, SIZE, WOOD_DARK);
-  PaperStack(canvas, 8, 12);
 }
 
 void TallLeaves(const FrameCanvas& canvas) {
@@ -1181,7 +1201,8 @@ void TallLeaves(const FrameCanvas& canvas) {
 void TrashBin(const FrameCanvas& canvas) {
   BevelBox(canvas, 9, 10, 14, 19, STEELS);
   FillEllipse(canvas, 16, 10, 7, 2.5, STEEL_DEEP);
-  for (int x = 12; x < 22; x += 3) canvas.FillRect(x, 14, 1, 12, STEEL_DARK);
+  for (int x = 12; x < 22; x += 3)
+    canvas.FillRect(x, 14, 1, 12, STEEL_DARK);
   PaperStack(canvas, 12, 6);
   OutlineDrawn(canvas, OUTLINE);
 }
@@ -1325,8 +1346,9 @@ void PaintJimusho(const FrameInfo& info, const FrameCanvas& canvas) {
       PaperStack(canvas, 12, 22);
       return;
     }
-    case 9:  // low cubicle walls round the wired carpets
-      Partition(canvas, SKY_DEEP, SKY_DARK);
+    case 9:  // low cubicle walls round the wired carpets, in a grey-blue felt
+      Partition(canvas, Mix(SKY_DEEP, STEEL_DARK, 0.5), STEEL);
+      Speckle(canvas, 3, 3, 26, 26, STEEL_DEEP, 120, 103);
       return;
     case 10:
       PottedPlant(canvas, CREAMS, DEEP_LEAVES, NONE);
@@ -1454,7 +1476,8 @@ void FlyingPaper(const FrameCanvas& canvas, double angle, bool streaking) {
   Plot(canvas, static_cast<int>(16 + 2.5 * c + 3 * s), static_cast<int>(16 + 2.5 * s - 3 * c), RED);
   OutlineDrawn(canvas, OUTLINE);
   if (!streaking) return;
-  for (int y : {10, 16, 22}) canvas.FillRect(0, y, 5 + (y % 3) * 2, 1, Faded(WHITE, 0.8));
+  for (int y : {10, 16, 22})
+    canvas.FillRect(0, y, 5 + (y % 3) * 2, 1, Faded(WHITE, 0.8));
 }
 
 void Lectern(const FrameCanvas& canvas) {
@@ -1476,8 +1499,10 @@ void CrestRug(const FrameCanvas& canvas) {
 
 void Banner(const FrameCanvas& canvas) {
   canvas.FillRect(6, 2, 20, 2, GOLD);
-  for (int y = 4; y < 28; ++y) canvas.FillRect(9, y, 14, 1, y % 4 ? VIOLET : VIOLET_DARK);
-  for (int x = 9; x < 23; ++x) canvas.FillRect(x, 28, 1, 1 + std::abs(x - 16) / 3, VIOLET);
+  for (int y = 4; y < 28; ++y)
+    canvas.FillRect(9, y, 14, 1, y % 4 ? VIOLET : VIOLET_DARK);
+  for (int x = 9; x < 23; ++x)
+    canvas.FillRect(x, 28, 1, 1 + std::abs(x - 16) / 3, VIOLET);
   FivePointStar(canvas, 16, 14, GOLD, GOLD_LIGHT);
   OutlineDrawn(canvas, OUTLINE);
 }
@@ -1580,11 +1605,11 @@ void PaintNiwao(const FrameInfo& info, const FrameCanvas& canvas) {
 }
 
 const SheetPainter PAINTERS[] = {
-    {"aaabbb/biru.png", &PaintBiru},         {"aaabbb/jimusho.png", &PaintJimusho},
-    {"aaabbb/door.png", &PaintDoor},         {"aaabbb/juutan.png", &PaintJuutan},
-    {"aaabbb/mapchip.png", &PaintMapchip},   {"aaabbb/niwao.png", &PaintNiwao},
-    {"aaabbb/renga.png", &PaintRenga},       {"aaabbb/sikakumaru.png", &PaintSikakumaru},
-    {"aaabbb/sizen.png", &PaintSizen},       {"aaabbb/soto.png", &PaintSoto},
+    {"aaabbb/biru.png", &PaintBiru},       {"aaabbb/jimusho.png", &PaintJimusho},
+    {"aaabbb/door.png", &PaintDoor},       {"aaabbb/juutan.png", &PaintJuutan},
+    {"aaabbb/mapchip.png", &PaintMapchip}, {"aaabbb/niwao.png", &PaintNiwao},
+    {"aaabbb/renga.png", &PaintRenga},     {"aaabbb/sikakumaru.png", &PaintSikakumaru},
+    {"aaabbb/sizen.png", &PaintSizen},     {"aaabbb/soto.png", &PaintSoto},
     {"aaabbb/yuka2.png", &PaintYuka2},
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/content/palette.h"
+
 namespace content::tiles {
 
 uint32_t Hash(int x, int y, int seed) {
@@ -76,9 +78,10 @@ void LitBlob(const FrameCanvas& canvas, double cx, double cy, double rx, double 
       const double lit = std::hypot((x + 0.5 - lightX) / rx, (y + 0.5 - lightY) / ry);
       const double jitter = (Hash(x, y, seed) % 100) / 250.0;
       const double shade = lit + jitter;
-      Rgba colour = shade < 0.55 ? ramp.light : shade < 1.0 ? ramp.base : shade < 1.35
-                                                                          ? ramp.dark
-                                                                          : ramp.deep;
+      Rgba colour = shade < 0.55   ? ramp.light
+                    : shade < 1.0  ? ramp.base
+                    : shade < 1.35 ? ramp.dark
+                                   : ramp.deep;
       Plot(canvas, x, y, colour);
     }
   }
@@ -104,11 +107,12 @@ void Speckle(const FrameCanvas& canvas, int x, int y, int w, int h, Rgba colour,
 void OutlineDrawn(const FrameCanvas& canvas, Rgba outline) {
   std::vector<bool> drawn(canvas.width * canvas.height);
   for (int y = 0; y < canvas.height; ++y) {
-    for (int x = 0; x < canvas.width; ++x) drawn[y * canvas.width + x] = PixelAt(canvas, x, y).a;
+    for (int x = 0; x < canvas.width; ++x) {
+      drawn[y * canvas.width + x] = PixelAt(canvas, x, y).a != 0;
+    }
   }
   auto isDrawn = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height &&
-           drawn[y * canvas.width + x];
+    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height && drawn[y * canvas.width + x];
   };
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
@@ -146,14 +150,17 @@ void Bricks(const FrameCanvas& canvas, const Ramp& ramp, Rgba mortar, int brickW
   Speckle(canvas, 0, 0, canvas.width, canvas.height, ramp.deep, 25, seed + 1);
 }
 
-void FloorTiles(const FrameCanvas& canvas, Rgba face, Rgba second, Rgba grout, int size,
-                int seed) {
+void FloorTiles(const FrameCanvas& canvas, Rgba face, Rgba second, Rgba grout, int size, int seed) {
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
       const bool odd = (x / size + y / size) % 2 == 1;
       Rgba colour = odd ? second : face;
-      if (x % size == size - 1 || y % size == size - 1) colour = grout;
-      else if (x % size == 0 || y % size == 0) colour = Mix(colour, {255, 255, 255, 255}, 0.25);
+      // Each tile catches the light on its top and left edges; the grout runs below and right.
+      if (x % size == size - 1 || y % size == size - 1) {
+        colour = grout;
+      } else if (x % size == 0 || y % size == 0) {
+        colour = Mix(colour, palette::WHITE, 0.25);
+      }
       Plot(canvas, x, y, colour);
     }
   }

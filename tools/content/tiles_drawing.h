@@ -52,8 +52,7 @@ void Bricks(const FrameCanvas& canvas, const Ramp& ramp, Rgba mortar, int brickW
             int brickHeight, int seed);
 
 // A floor of square tiles `size` wide (dividing 32) with one-pixel grout lines.
-void FloorTiles(const FrameCanvas& canvas, Rgba face, Rgba second, Rgba grout, int size,
-                int seed);
+void FloorTiles(const FrameCanvas& canvas, Rgba face, Rgba second, Rgba grout, int size, int seed);
 
 // Grass: a base with light and dark blades; tufts wrap across the edges.
 void Grass(const FrameCanvas& canvas, const Ramp& ramp, int seed);
