@@ -378,8 +378,8 @@ void PaintJuutan(const FrameInfo& info, const FrameCanvas& canvas) {
       return;
     case 1:  // the hall's floor
       Weave(canvas, VIOLET_DARK, VIOLET_DEEP);
-      Plot(canvas, 8, 8, GOLD_DARK);
-      Plot(canvas, 24, 24, GOLD_DARK);
+      Diamond(canvas, 8, 8, 2, VIOLET, GOLD_DARK);
+      Diamond(canvas, 24, 24, 2, VIOLET, GOLD_DARK);
       return;
     case 2:  // the hall's great carpet, red under a gold lattice
       Weave(canvas, RED_DARK, PETAL_DEEP);
@@ -1253,13 +1253,16 @@ void PaintSikakumaru(const FrameInfo& info, const FrameCanvas& canvas) {
     case 3:
       Copier(canvas);
       return;
-    case 4: {  // the hall's violet pillars, banded in gold
+    case 4: {  // the hall's fluted violet pillars: no bands, so a column of them stands as one
       FillCell(canvas, OUTLINE);
-      BevelBox(canvas, 2, 0, 28, SIZE, VIOLETS);
-      canvas.FillRect(8, 0, 2, SIZE, VIOLET_LIGHT);
-      canvas.FillRect(22, 0, 2, SIZE, VIOLET_DARK);
-      canvas.FillRect(2, 0, 28, 3, GOLD);
-      canvas.FillRect(2, 3, 28, 1, GOLD_DARK);
+      canvas.FillRect(3, 0, 26, SIZE, VIOLET);
+      for (int x = 6; x < 28; x += 5) {
+        canvas.FillRect(x, 0, 1, SIZE, VIOLET_LIGHT);
+        canvas.FillRect(x + 2, 0, 1, SIZE, VIOLET_DARK);
+      }
+      canvas.FillRect(3, 0, 1, SIZE, GOLD);
+      canvas.FillRect(27, 0, 2, SIZE, VIOLET_DEEP);
+      canvas.FillRect(28, 0, 1, SIZE, GOLD_DARK);
       return;
     }
     case 5:  // low shelves of binders
