@@ -22,8 +22,23 @@ void PaintChick(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintWalker("hiyoko.sprite", info, canvas);
 }
 
+void PaintRabbitGoldfish(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintWalker("usakingyo.sprite", info, canvas);
+}
+
+void PaintRabbitSheep(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintWalker("usasheep.sprite", info, canvas);
+}
+
+void PaintRabbitKing(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintWalker("usaking.sprite", info, canvas);
+}
+
 const SheetPainter PAINTERS[] = {
     {"aaabbb/hiyoko.png", &PaintChick},
+    {"aaabbb/usakingyo.png", &PaintRabbitGoldfish},
+    {"aaabbb/usasheep.png", &PaintRabbitSheep},
+    {"aaabbb/usaking.png", &PaintRabbitKing},
 };
 
 }  // namespace
