@@ -1,4 +1,5 @@
 // The enemies of the grounds, the office and the hall.
+#include <span>
 #include <string>
 
 #include "tools/content/painters.h"
@@ -8,30 +9,47 @@ namespace content {
 
 namespace {
 
-// Walkers' sheets have one row per direction the game moves them: down, right, left, up; the
-// column is the step. Facing left is facing right, mirrored.
-void PaintWalker(std::string_view source, const FrameInfo& info, const FrameCanvas& canvas) {
-  constexpr const char* VIEWS[] = {"down", "right", "right", "up"};
-  const int row = info.frame / 4;
-  const std::string name = std::string(VIEWS[row]) + "_" + std::to_string(info.frame % 4);
-  DrawSprite(canvas, SpriteSource(source).Get(name), 0, 0,
-             row == 2 ? Mirror::Horizontal : Mirror::None);
+// Most creature sheets are rows of four steps of one pose each; a row's sprites are named
+// "POSE_STEP" in the creature's source.
+struct PoseRow {
+  const char* pose;
+  Mirror mirror = Mirror::None;
+};
+
+void PaintPoseRows(std::string_view source, std::span<const PoseRow> rows, const FrameInfo& info,
+                   const FrameCanvas& canvas) {
+  const PoseRow& row = rows[info.frame / 4];
+  const std::string name = std::string(row.pose) + "_" + std::to_string(info.frame % 4);
+  DrawSprite(canvas, SpriteSource(source).Get(name), 0, 0, row.mirror);
 }
 
+// Walkers have one row per direction the game moves them: down, right, left, up. Facing left is
+// facing right, mirrored.
+constexpr PoseRow WALKER_ROWS[] = {{"down"}, {"right"}, {"right", Mirror::Horizontal}, {"up"}};
+
 void PaintChick(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintWalker("hiyoko.sprite", info, canvas);
+  PaintPoseRows("hiyoko.sprite", WALKER_ROWS, info, canvas);
 }
 
 void PaintRabbitGoldfish(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintWalker("usakingyo.sprite", info, canvas);
+  PaintPoseRows("usakingyo.sprite", WALKER_ROWS, info, canvas);
 }
 
 void PaintRabbitSheep(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintWalker("usasheep.sprite", info, canvas);
+  PaintPoseRows("usasheep.sprite", WALKER_ROWS, info, canvas);
 }
 
 void PaintRabbitKing(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintWalker("usaking.sprite", info, canvas);
+  PaintPoseRows("usaking.sprite", WALKER_ROWS, info, canvas);
+}
+
+// The saucer bounces and flies its circuit, then serves as a beam turret: sinking, resting with
+// its cannon to the left (the turret on the right of the room), resting with it to the right,
+// climbing.
+constexpr PoseRow SAUCER_ROWS[] = {{"hover"}, {"fly"}, {"down"}, {"left"}, {"right"}, {"up"}};
+
+void PaintRabbitSaucer(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPoseRows("usaufo.sprite", SAUCER_ROWS, info, canvas);
 }
 
 const SheetPainter PAINTERS[] = {
@@ -39,6 +57,7 @@ const SheetPainter PAINTERS[] = {
     {"aaabbb/usakingyo.png", &PaintRabbitGoldfish},
     {"aaabbb/usasheep.png", &PaintRabbitSheep},
     {"aaabbb/usaking.png", &PaintRabbitKing},
+    {"aaabbb/usaufo.png", &PaintRabbitSaucer},
 };
 
 }  // namespace
