@@ -52,12 +52,61 @@ void PaintRabbitSaucer(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintPoseRows("usaufo.sprite", SAUCER_ROWS, info, canvas);
 }
 
+// The driftwood drifts as a ghost, then serves as a pop-up trap: up and glaring, down and asleep,
+// and (a spare row) climbing out of the ground.
+constexpr PoseRow DRIFTWOOD_ROWS[] = {{"ghost"}, {"up"}, {"down"}, {"rising"}};
+
+void PaintDriftwood(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPoseRows("dokuganryuuboku.sprite", DRIFTWOOD_ROWS, info, canvas);
+}
+
+// The sprite a frame number names, from a table of frame ranges: `first` is the range's first
+// frame, and a range of more than one frame numbers its sprites "NAME_0", "NAME_1", ...
+struct FrameRange {
+  int first;
+  int count;
+  const char* name;
+};
+
+void PaintFrameRanges(std::string_view source, std::span<const FrameRange> ranges,
+                      const FrameInfo& info, const FrameCanvas& canvas) {
+  for (const FrameRange& range : ranges) {
+    const int step = info.frame - range.first;
+    if (step < 0 || step >= range.count) continue;
+    const std::string name =
+        range.count == 1 ? range.name : std::string(range.name) + "_" + std::to_string(step);
+    DrawSprite(canvas, SpriteSource(source).Get(name), 0, 0);
+    return;
+  }
+}
+
+// The tulip rocket sits in its pot over the charging glow (frame 0, drawn over frames 3 to 20),
+// leaves the empty pot behind (frame 1) and flies up (frame 2).
+constexpr FrameRange TULIP_FRAMES[] = {
+    {0, 1, "pot_with_bud"}, {1, 1, "pot_empty"}, {2, 1, "flying"}, {3, 18, "charge"}};
+
+void PaintTulipRocket(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintFrameRanges("churinertar.sprite", TULIP_FRAMES, info, canvas);
+}
+
+// The gerbera's ball waits in its mouth (frame 0, drawn over the flower), flies turning (1 to 8);
+// the flower charges (9 to 16, and 9 again while its ball is away); the last frame is spare.
+constexpr FrameRange GERBERA_FRAMES[] = {
+    {0, 1, "seed_in_mouth"}, {1, 8, "seed"}, {9, 8, "charge"}, {17, 1, "asleep"}};
+
+void PaintScouterGerbera(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintFrameRanges("sukautargarbera.sprite", GERBERA_FRAMES, info, canvas);
+}
+
 const SheetPainter PAINTERS[] = {
     {"aaabbb/hiyoko.png", &PaintChick},
     {"aaabbb/usakingyo.png", &PaintRabbitGoldfish},
     {"aaabbb/usasheep.png", &PaintRabbitSheep},
     {"aaabbb/usaking.png", &PaintRabbitKing},
     {"aaabbb/usaufo.png", &PaintRabbitSaucer},
+    {"aaabbb/dokuganryuuboku.png", &PaintDriftwood},
+    {"aaabbb/churinertar.png", &PaintTulipRocket},
+    {"aaabbb/sukautargarbera.png", &PaintScouterGerbera},
 };
 
 }  // namespace
