@@ -98,6 +98,44 @@ void PaintScouterGerbera(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintFrameRanges("sukautargarbera.sprite", GERBERA_FRAMES, info, canvas);
 }
 
+void PaintForestMonk(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPoseRows("rozariomorikou.sprite", WALKER_ROWS, info, canvas);
+}
+
+// Two dolls walk loops (their rows do not turn with them), a third grows to double size, the
+// statue pokes its tongue out to the right; the last row is spare.
+constexpr PoseRow KOKESHI_ROWS[] = {{"blue"}, {"red"}, {"violet"}, {"statue"}, {"spin"}};
+
+void PaintKokeshi(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPoseRows("kokesi.sprite", KOKESHI_ROWS, info, canvas);
+}
+
+// The daruma loses its blocks one by one from the bottom (0 to 5), piles them up at the other end
+// of its run (6 to 10), and sends each flying (12 to 16); 11 and 17 are spare.
+constexpr FrameRange DARUMA_FRAMES[] = {
+    {0, 6, "stack"}, {6, 5, "pile"}, {11, 1, "mallet"}, {12, 5, "block"}, {17, 1, "dizzy"}};
+
+void PaintStackingDaruma(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintFrameRanges("darumaotiru.sprite", DARUMA_FRAMES, info, canvas);
+}
+
+// The tanuki hugs the heart it turns into (0 to 3), walks its row throwing leaves (4 to 7), hops
+// up and down its column under a straw hat (12 to 15); between them its shots: the small leaf
+// along a row, the big leaf, and the two drops that fall in the battle, the second one faster.
+constexpr FrameRange TANUKI_FRAMES[] = {
+    {0, 4, "heart"},    {4, 4, "shooter"}, {8, 1, "leaf_small"}, {9, 1, "leaf_big"},
+    {10, 1, "drop"},    {11, 1, "drop_fast"}, {12, 4, "hat"}};
+
+void PaintTanuki(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintFrameRanges("tanuki.sprite", TANUKI_FRAMES, info, canvas);
+}
+
+constexpr FrameRange PAINT_WIELDER_FRAMES[] = {{0, 4, "swing"}};
+
+void PaintPaintWielder(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintFrameRanges("enogutukai.sprite", PAINT_WIELDER_FRAMES, info, canvas);
+}
+
 const SheetPainter PAINTERS[] = {
     {"aaabbb/hiyoko.png", &PaintChick},
     {"aaabbb/usakingyo.png", &PaintRabbitGoldfish},
@@ -107,6 +145,11 @@ const SheetPainter PAINTERS[] = {
     {"aaabbb/dokuganryuuboku.png", &PaintDriftwood},
     {"aaabbb/churinertar.png", &PaintTulipRocket},
     {"aaabbb/sukautargarbera.png", &PaintScouterGerbera},
+    {"aaabbb/rozariomorikou.png", &PaintForestMonk},
+    {"aaabbb/kokesi.png", &PaintKokeshi},
+    {"aaabbb/darumaotiru.png", &PaintStackingDaruma},
+    {"aaabbb/tanuki.png", &PaintTanuki},
+    {"aaabbb/enogutukai.png", &PaintPaintWielder},
 };
 
 }  // namespace
