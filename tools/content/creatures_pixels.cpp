@@ -60,7 +60,8 @@ Rgba Shade(std::span<const Rgba> ramp, double u, double v) {
   const std::span<const double> steps =
       ramp.size() >= 4 ? std::span<const double>(FOUR_STEPS) : std::span<const double>(THREE_STEPS);
   size_t index = 0;
-  while (index < steps.size() && lit >= steps[index]) ++index;
+  while (index < steps.size() && lit >= steps[index])
+    ++index;
   return ramp[std::min(index, ramp.size() - 1)];
 }
 

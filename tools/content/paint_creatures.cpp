@@ -126,9 +126,9 @@ void PaintStackingDaruma(const FrameInfo& info, const FrameCanvas& canvas) {
 // The tanuki hugs the heart it turns into (0 to 3), walks its row throwing leaves (4 to 7), hops
 // up and down its column under a straw hat (12 to 15); between them its shots: the small leaf
 // along a row, the big leaf, and the two drops that fall in the battle, the second one faster.
-constexpr FrameRange TANUKI_FRAMES[] = {
-    {0, 4, "heart"},    {4, 4, "shooter"}, {8, 1, "leaf_small"}, {9, 1, "leaf_big"},
-    {10, 1, "drop"},    {11, 1, "drop_fast"}, {12, 4, "hat"}};
+constexpr FrameRange TANUKI_FRAMES[] = {{0, 4, "heart"},    {4, 4, "shooter"}, {8, 1, "leaf_small"},
+                                        {9, 1, "leaf_big"}, {10, 1, "drop"},   {11, 1, "drop_fast"},
+                                        {12, 4, "hat"}};
 
 void PaintTanuki(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintFrameRanges("tanuki.sprite", TANUKI_FRAMES, info, canvas);
@@ -185,8 +185,10 @@ void PaintLiveBeam(const FrameCanvas& canvas) {
       }
       PutPixel(canvas, x, centre + d, colour);
     }
-    if (x % 29 == 7) PutPixel(canvas, x, centre - half - 1, palette::Faded(palette::RED_LIGHT, 0.8));
-    if (x % 23 == 13) PutPixel(canvas, x, centre + half + 1, palette::Faded(palette::RED_LIGHT, 0.8));
+    if (x % 29 == 7)
+      PutPixel(canvas, x, centre - half - 1, palette::Faded(palette::RED_LIGHT, 0.8));
+    if (x % 23 == 13)
+      PutPixel(canvas, x, centre + half + 1, palette::Faded(palette::RED_LIGHT, 0.8));
   }
 }
 
@@ -207,8 +209,8 @@ constexpr int TONGUE_STEP = 8;
 constexpr int TONGUE_HALF = 3;
 
 Rgba TongueShade(int d) {
-  constexpr Rgba SHADES[] = {palette::OUTLINE,  palette::PETAL_LIGHT, palette::PETAL,
-                             palette::PETAL,    palette::PETAL_DARK,  palette::PETAL_DEEP,
+  constexpr Rgba SHADES[] = {palette::OUTLINE, palette::PETAL_LIGHT, palette::PETAL,
+                             palette::PETAL,   palette::PETAL_DARK,  palette::PETAL_DEEP,
                              palette::OUTLINE};
   return SHADES[d + TONGUE_HALF];
 }
@@ -221,11 +223,11 @@ void PaintTongue(const FrameInfo& info, const FrameCanvas& canvas) {
         std::lround(std::min(along / 24.0, 1.0) * 1.4 * std::sin(along * 0.12 - info.frame * 0.9)));
     const int fromTip = tip - x;
     // The tip is rounded: its last columns are shorter.
-    const int half = fromTip >= TONGUE_HALF
-                         ? TONGUE_HALF
-                         : static_cast<int>(std::sqrt((TONGUE_HALF + 0.5) * (TONGUE_HALF + 0.5) -
-                                                      (TONGUE_HALF - fromTip) *
-                                                          (TONGUE_HALF - fromTip)));
+    const int half =
+        fromTip >= TONGUE_HALF
+            ? TONGUE_HALF
+            : static_cast<int>(std::sqrt((TONGUE_HALF + 0.5) * (TONGUE_HALF + 0.5) -
+                                         (TONGUE_HALF - fromTip) * (TONGUE_HALF - fromTip)));
     for (int d = -half; d <= half; ++d) {
       const bool edge = std::abs(d) == half;
       const bool groove = d == 0 && fromTip > 4 && x % 2 == 0;
@@ -279,7 +281,8 @@ void PaintPoisonHeart(int step, const FrameCanvas& canvas) {
   PixelMask heart(canvas.width, canvas.height);
   heart.AddHeart(cx, cy, 78 * THROB[step]);
   PaintShaded(canvas, heart, HEART_RAMP);
-  for (int i = 0; i < 5; ++i) PutPixel(canvas, cx - 28 + i, cy - 24 + i / 2, palette::WHITE);
+  for (int i = 0; i < 5; ++i)
+    PutPixel(canvas, cx - 28 + i, cy - 24 + i / 2, palette::WHITE);
   PaintHeartFace(canvas, cx, cy - 2);
   // Bubbles rise off the top and a drip falls from the point, a step further each frame.
   PaintBubble(canvas, cx - 20 + 2 * step, cy - 36 - 3 * step, 3);
