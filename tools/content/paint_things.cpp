@@ -273,11 +273,221 @@ void PaintGetHartMegusuri(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintItemIcon(HEART_ICONS[info.frame], canvas);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Orbs (tama): the grounds' wisp shot and spinner, a garden ornament, the office's ghost and
+// watchers, and Crleo's two plain shots.
+
+// Two dark eyes `gap` apart around (cx, cy), turned by (lookX, lookY) pixels, each with a
+// catch-light.
+void DrawEyes(PixelArt& art, double cx, double cy, double gap, double lookX, double lookY) {
+  for (const double side : {-1.0, 1.0}) {
+    const double x = cx + side * gap / 2 + lookX;
+    art.Fill(Ellipse(x, cy + lookY, 1.1, 2), OUTLINE);
+    art.Dot(x - 0.5, cy + lookY - 1, WHITE);
+  }
+}
+
+void DrawWispShot(PixelArt& art) {
+  // It drifts to the left, so its flame trails out to the right.
+  art.Fill(Either(Disc(27, 15, 1.8), Either(Disc(23, 15.5, 3.2), Disc(19, 16, 5))), SKY_RAMP);
+  art.Ball(12, 16, 7, SKY_RAMP);
+  art.Fill(Disc(12, 16, 3), WHITE);
+}
+
+void DrawOrnament(PixelArt& art) {
+  art.Fill(Box(11, 22, 10, 4), STONE);
+  art.Fill(Box(9, 25, 14, 3), STONE_DARK);
+  art.Ball(16, 16, 7, SKY_RAMP);
+}
+
+// The ornament's orb awake: it floats off its stand with a face and a wavy tail.
+void DrawGhostOrb(PixelArt& art, int step) {
+  const double rise = (step == 1 || step == 3) ? -1 : (step == 2 ? -2 : 0);
+  const double sway = step < 2 ? 1 : -1;
+  art.Fill(Ellipse(16 + sway, 23 + rise, 5, 4), SKY_RAMP);
+  art.Fill(Ellipse(16 - sway * 2, 26 + rise, 2.5, 2.5), SKY);
+  art.Ball(16, 15 + rise, 8, SKY_RAMP);
+  DrawEyes(art, 16, 15 + rise, 6, sway * 0.5, 0);
+  art.Fill(Ellipse(16, 19.5 + rise, 1.5, 1), PETAL_DARK);
+}
+
+void DrawCrleoShot(PixelArt& art, const Ramp& ramp, Rgba core) {
+  art.Ball(16, 16, 9.5, ramp);
+  art.Fill(Star(16, 16.5, 6, 2.6, 4, 0), core);
+  art.Fill(Disc(12.5, 12.5, 1.5), WHITE);
+}
+
+void DrawSpinner(PixelArt& art, int step) {
+  // Eight spikes turned by a quarter of their spacing each frame, so four frames loop.
+  art.Fill(Star(16, 16, 14.5, 8, 8, step * PI / 16), GOLD_RAMP);
+  art.Ball(16, 16, 7.5, RED_RAMP);
+  DrawEyes(art, 16, 16, 5, 0, 0.5);
+}
+
+// Watchers stare, glance left, blink and glance right.
+void DrawWatcher(PixelArt& art, int step) {
+  constexpr double LOOK[] = {0, -2, 0, 2};
+  art.Ball(16, 16, 11, STEEL_RAMP);
+  if (step == 2) {
+    art.Fill(Box(8, 15.5, 16, 1.6), STEEL_DEEP);
+    return;
+  }
+  art.Fill(Ellipse(16, 16, 7.5, 5), WHITE);
+  art.Fill(Disc(16 + LOOK[step], 16, 3.4), BLUE_RAMP);
+  art.Fill(Disc(16 + LOOK[step], 16, 1.5), OUTLINE);
+  art.Dot(15 + LOOK[step], 14.5, WHITE);
+}
+
+void PaintTama(const FrameInfo& info, const FrameCanvas& canvas) {
+  PixelArt art(canvas.width, canvas.height);
+  const int step = info.frame % 4;
+  switch (info.frame) {
+    case 0:
+      DrawWispShot(art);
+      break;
+    case 1:
+      DrawOrnament(art);
+      break;
+    case 2:
+      DrawCrleoShot(art, VIOLET_RAMP, GOLD_LIGHT);
+      break;
+    case 3:
+      DrawCrleoShot(art, RED_RAMP, YELLOW);
+      break;
+    default:
+      if (info.frame < 8) {
+        DrawGhostOrb(art, step);
+      } else if (info.frame < 12) {
+        DrawSpinner(art, step);
+      } else {
+        DrawWatcher(art, step);
+      }
+  }
+  art.Outline();
+  if (info.frame == 2 || info.frame == 3) {
+    // Crleo's shots fly over the battle's darkest floors too: a pale rim keeps them readable.
+    art.Halo(WHITE, 2);
+  }
+  art.DrawOn(canvas);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walking critters: the round seed-ball of the grounds and the office's tea things.
+
+// Feet for a four-step walk: steps 1 and 3 lift one foot and raise the body a pixel.
+double WalkLift(int step) { return step % 2 == 1 ? -1 : 0; }
+
+void DrawFeet(PixelArt& art, double cx, double groundY, double gap, int step, const Ramp& ramp) {
+  const double leftLift = step == 1 ? -2 : 0;
+  const double rightLift = step == 3 ? -2 : 0;
+  art.Fill(Ellipse(cx - gap / 2, groundY + leftLift, 3, 2), ramp);
+  art.Fill(Ellipse(cx + gap / 2, groundY + rightLift, 3, 2), ramp);
+}
+
+// Rows face down, right, left and up, as every walker of the field.
+void PaintTamawo(const FrameInfo& info, const FrameCanvas& canvas) {
+  const int facing = info.frame / 4;
+  const int step = info.frame % 4;
+  const double lift = WalkLift(step);
+  constexpr double LOOK_X[] = {0, 1, -1, 0};
+  const double lookX = LOOK_X[facing] * 3;
+  PixelArt art(canvas.width, canvas.height);
+  DrawFeet(art, 16, 27, facing == 0 || facing == 3 ? 10 : 7, step, BRONZE_RAMP);
+  art.Fill(Stroke(16 - lookX, 7 + lift, 18 - lookX * 1.5, 3 + lift, 2), LEAF_RAMP);
+  art.Fill(Ellipse(20 - lookX * 1.5, 4 + lift, 3, 1.6), LEAF);
+  art.Ball(16, 16 + lift, 10, PETAL_RAMP);
+  if (facing != 3) {
+    DrawEyes(art, 16 + lookX, 16 + lift, facing == 0 ? 7 : 5, LOOK_X[facing] * 0.6, 0.4);
+    art.Fill(Ellipse(16 + lookX * 1.3, 21 + lift, 1.5, 0.9), PETAL_DEEP);
+  }
+  art.Outline();
+  art.DrawOn(canvas);
+}
+
+void DrawTeapotWalker(PixelArt& art, int step) {
+  const double lift = WalkLift(step);
+  DrawFeet(art, 16, 27, 9, step, CREAM_RAMP);
+  art.Fill(Minus(Ellipse(5.5, 16 + lift, 4, 5), Ellipse(5.5, 16 + lift, 2, 3)), CREAM_RAMP);
+  art.Fill(Stroke(22, 17 + lift, 29, 9 + lift, 3), CREAM_RAMP);
+  art.Ball(15, 17 + lift, 9, CREAM_RAMP);
+  art.Fill(Ellipse(15, 8 + lift, 5.5, 2), PETAL_RAMP);
+  art.Fill(Disc(15, 5.5 + lift - (step == 2 ? 1 : 0), 1.7), PETAL_RAMP);
+  art.Fill(Box(7, 21 + lift, 16, 1.5), PETAL);
+  DrawEyes(art, 15, 15 + lift, 6, 0.5, 0);
+}
+
+void DrawMugWalker(PixelArt& art, int step) {
+  const double lift = WalkLift(step);
+  DrawFeet(art, 15, 27, 8, step, WOOD_RAMP);
+  art.Fill(Minus(Ellipse(24, 16 + lift, 4.5, 5), Ellipse(24, 16 + lift, 2.3, 3)), BRICK);
+  art.Fill(Box(7, 8 + lift, 16, 17), RED_RAMP);
+  art.Fill(Ellipse(15, 8.5 + lift, 7, 1.6), WOOD_DEEP);
+  art.Fill(Box(7, 19 + lift, 16, 2), CREAM);
+  DrawEyes(art, 15, 14 + lift, 6, -0.5, 0);
+  // Steam curls up from the coffee, drifting with the step.
+  const double drift = step < 2 ? -1 : 1;
+  art.Fill(Stroke(13 + drift, 5 + lift, 14 - drift, 1, 1.3), WHITE);
+}
+
+void DrawTeacup(PixelArt& art, bool onSaucer) {
+  if (onSaucer) {
+    art.Fill(Ellipse(16, 24, 12, 3.5), CREAM_RAMP);
+  }
+  art.Fill(Minus(Ellipse(24.5, 17, 3.6, 3.8), Ellipse(24.5, 17, 1.8, 2)), PETAL_RAMP);
+  art.Fill(Both(Ellipse(16, 14, 9, 10), Box(0, 14, 32, 10)), PETAL_RAMP);
+  art.Fill(Ellipse(16, 14, 9, 2.4), HONEY_DARK);
+  art.Fill(Box(7.5, 17, 17, 1.3), WHITE);
+}
+
+void DrawSteam(PixelArt& art, int step) {
+  const double sway = step % 2 == 0 ? 1 : -1;
+  art.Fill(Stroke(13 - sway, 10, 13 + sway, 4 - step % 2, 1.4), WHITE);
+  art.Fill(Stroke(19 + sway, 10, 19 - sway, 3 + step % 2, 1.4), WHITE);
+}
+
+void DrawWings(PixelArt& art, int step) {
+  // Flapping: up, level, down, level.
+  constexpr double TIP_Y[] = {3, 10, 17, 10};
+  for (const double side : {-1.0, 1.0}) {
+    const double root = 16 + side * 6;
+    const double tip = 16 + side * 15;
+    art.Fill(Either(Stroke(root, 17, tip, TIP_Y[step], 3.4),
+                    Stroke(root, 19, tip - side * 2, TIP_Y[step] + 4, 2.6)),
+             CREAM_RAMP);
+  }
+}
+
+// Rows: the teapot walker, the mug walker, a steaming cup and the same cup flying away.
+void PaintOchaCoffee(const FrameInfo& info, const FrameCanvas& canvas) {
+  const int step = info.frame % 4;
+  PixelArt art(canvas.width, canvas.height);
+  switch (info.frame / 4) {
+    case 0:
+      DrawTeapotWalker(art, step);
+      break;
+    case 1:
+      DrawMugWalker(art, step);
+      break;
+    case 2:
+      DrawTeacup(art, true);
+      DrawSteam(art, step);
+      break;
+    default:
+      DrawWings(art, step);
+      DrawTeacup(art, false);
+  }
+  art.Outline();
+  art.DrawOn(canvas);
+}
+
 const SheetPainter PAINTERS[] = {
     {"aaabbb/kagi.png", &PaintKagi},
     {"aaabbb/kagiget.png", &PaintKagiGet},
     {"aaabbb/hartmegusuri.png", &PaintHartMegusuri},
     {"aaabbb/gethartmegusuri.png", &PaintGetHartMegusuri},
+    {"aaabbb/tama.png", &PaintTama},
+    {"aaabbb/tamawo.png", &PaintTamawo},
+    {"aaabbb/ochacoffee.png", &PaintOchaCoffee},
 };
 
 }  // namespace
