@@ -480,6 +480,436 @@ void PaintOchaCoffee(const FrameInfo& info, const FrameCanvas& canvas) {
   art.DrawOn(canvas);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Shots of the battle, drawn smooth: bright fills, a dark outline and a highlight, so they read
+// over any floor. Each is centred in its cell, as some are drawn from their centre.
+
+constexpr double SHOT_OUTLINE = 1.4;
+
+void Highlight(cairo_t* cr, double cx, double cy, double radius) {
+  SetColour(cr, WHITE, 0.9);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx - radius * 0.38, cy - radius * 0.38, radius * 0.2, 0, 2 * PI);
+  cairo_fill(cr);
+}
+
+// A soap bubble: a clear film tinted at the rim, a sheen of a second colour and a glint.
+void Bubble(cairo_t* cr, double cx, double cy, double radius, Rgba tint, Rgba sheen) {
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * PI);
+  cairo_pattern_t* film = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.3, 0,
+                                                      cx, cy, radius);
+  cairo_pattern_add_color_stop_rgba(film, 0, 1, 1, 1, 0.15);
+  cairo_pattern_add_color_stop_rgba(film, 0.7, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0,
+                                    0.35);
+  cairo_pattern_add_color_stop_rgba(film, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0,
+                                    0.85);
+  cairo_set_source(cr, film);
+  cairo_pattern_destroy(film);
+  cairo_fill_preserve(cr);
+  SetColour(cr, OUTLINE, 0.8);
+  cairo_set_line_width(cr, SHOT_OUTLINE);
+  cairo_stroke(cr);
+  SetColour(cr, sheen, 0.9);
+  cairo_set_line_width(cr, radius * 0.16);
+  cairo_arc(cr, cx, cy, radius * 0.72, PI * 0.15, PI * 0.6);
+  cairo_stroke(cr);
+  SetColour(cr, WHITE, 0.95);
+  cairo_arc(cr, cx, cy, radius * 0.72, PI * 1.1, PI * 1.4);
+  cairo_stroke(cr);
+  Highlight(cr, cx, cy, radius);
+}
+
+struct BubbleTint {
+  Rgba tint, sheen;
+};
+
+constexpr BubbleTint SHABON_TINTS[] = {
+    {SKY, PETAL}, {PETAL, YELLOW}, {MINT, SKY}, {VIOLET_LIGHT, MINT}, {YELLOW, PETAL},
+};
+
+void PaintShabon(const FrameInfo& info, const FrameCanvas& canvas) {
+  const BubbleTint& look = SHABON_TINTS[info.frame];
+  PaintVector(canvas, [&](cairo_t* cr) {
+    Bubble(cr, canvas.width / 2.0, canvas.height / 2.0, canvas.width / 2.0 - 1.5, look.tint,
+           look.sheen);
+  });
+}
+
+// Black tea, rose tea, milk tea and green tea, each a bubble holding a swirl of its tea.
+constexpr Rgba TEAS[] = {HONEY_DARK, PETAL_DARK, CREAM_DARK, LEAF};
+
+void PaintRoyalShabonTea(const FrameInfo& info, const FrameCanvas& canvas) {
+  const Rgba tea = TEAS[info.frame];
+  PaintVector(canvas, [&](cairo_t* cr) {
+    const double c = canvas.width / 2.0;
+    const double radius = c - 1.5;
+    cairo_save(cr);
+    cairo_arc(cr, c, c, radius - 0.5, 0, 2 * PI);
+    cairo_clip(cr);
+    // The tea's surface rocks a little from frame to frame.
+    const double tilt = (info.frame % 2 == 0 ? 1 : -1) * 1.5;
+    cairo_move_to(cr, 0, c + 3 - tilt);
+    cairo_curve_to(cr, c * 0.6, c + 1, c * 1.4, c + 5, 2 * c, c + 3 + tilt);
+    cairo_line_to(cr, 2 * c, 2 * c);
+    cairo_line_to(cr, 0, 2 * c);
+    cairo_close_path(cr);
+    SetLinearGradient(cr, 0, c, Faded(tea, 0.75), 0, 2 * c, tea);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Bubble(cr, c, c, radius, tea, GOLD_LIGHT);
+  });
+}
+
+// Paint blobs in ten colours: a wobbly drop with a droplet behind it, as if flung from a brush.
+constexpr Ramp PAINTS[] = {RED_RAMP,    {HONEY_LIGHT, ORANGE, BRICK_LIGHT, BRICK},
+                           GOLD_RAMP,   LEAF_RAMP,
+                           MINT_RAMP,   SKY_RAMP,
+                           BLUE_RAMP,   VIOLET_RAMP,
+                           PETAL_RAMP,  {WOOD_LIGHT, WOOD, WOOD_DARK, WOOD_DEEP}};
+
+void BlobPath(cairo_t* cr, double cx, double cy, double radius, int lobes, double turn) {
+  cairo_new_path(cr);
+  constexpr int STEPS = 48;
+  for (int i = 0; i <= STEPS; ++i) {
+    const double angle = 2 * PI * i / STEPS;
+    const double r = radius * (1 + 0.09 * std::cos(lobes * (angle - turn)));
+    cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
+  }
+  cairo_close_path(cr);
+}
+
+void ShadedFill(cairo_t* cr, double cx, double cy, double radius, const Ramp& ramp) {
+  SetRadialGradient(cr, cx - radius * 0.35, cy - radius * 0.35, radius * 1.4, ramp.light,
+                    ramp.dark);
+  FillAndOutline(cr, OUTLINE, SHOT_OUTLINE);
+}
+
+void PaintEnoguDan(const FrameInfo& info, const FrameCanvas& canvas) {
+  const Ramp& paint = PAINTS[info.frame];
+  PaintVector(canvas, [&](cairo_t* cr) {
+    BlobPath(cr, 15, 15, 10, 5, info.frame * 0.7);
+    ShadedFill(cr, 15, 15, 10, paint);
+    SetColour(cr, paint.mid);
+    cairo_new_path(cr);
+    cairo_arc(cr, 26, 25, 3, 0, 2 * PI);
+    FillAndOutline(cr, OUTLINE, SHOT_OUTLINE);
+    Highlight(cr, 15, 15, 10);
+  });
+}
+
+// Sugar candy stars in four pastel colours, with rounded points.
+constexpr Ramp CANDIES[] = {PETAL_RAMP, {WHITE, YELLOW, GOLD, GOLD_DARK}, MINT_RAMP, SKY_RAMP};
+
+void PaintKonpeitou(const FrameInfo& info, const FrameCanvas& canvas) {
+  const Ramp& candy = CANDIES[info.frame];
+  PaintVector(canvas, [&](cairo_t* cr) {
+    StarPath(cr, 16, 16, 13, 7.5, info.frame * 0.3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, OUTLINE);
+    cairo_set_line_width(cr, 3.8);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, candy.light);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    SetRadialGradient(cr, 12, 12, 14, candy.light, candy.dark);
+    cairo_fill(cr);
+    Highlight(cr, 16, 16, 9);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shiruco's shots: a mint ball with a cream ribbon that rolls to the right across the room.
+
+void ShirucoBall(cairo_t* cr, double c, double turn) {
+  constexpr double RADIUS = 12;
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, RADIUS, 0, 2 * PI);
+  SetRadialGradient(cr, c - 4, c - 4, RADIUS * 1.5, WHITE, LEAF);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_translate(cr, c, c);
+  cairo_rotate(cr, turn);
+  SetColour(cr, CREAM_LIGHT);
+  cairo_rectangle(cr, -RADIUS, -2.2, 2 * RADIUS, 4.4);
+  cairo_fill(cr);
+  // A bow on one side only, so the turn shows from frame to frame.
+  SetColour(cr, PETAL);
+  HeartPath(cr, 0, -7, 6);
+  FillAndOutline(cr, PETAL_DEEP, 0.8);
+  cairo_restore(cr);
+  SetColour(cr, OUTLINE);
+  cairo_set_line_width(cr, SHOT_OUTLINE);
+  cairo_arc(cr, c, c, RADIUS, 0, 2 * PI);
+  cairo_stroke(cr);
+  Highlight(cr, c, c, RADIUS);
+}
+
+// A puff that grows and thins from `progress` 0 to 1, ringed by sparks flying outwards.
+void Burst(cairo_t* cr, double c, double progress, Rgba puff, Rgba spark) {
+  const double radius = 4 + progress * (c - 5);
+  const double fade = 1 - progress * progress;
+  SetRadialGradient(cr, c, c, radius, Faded(WHITE, fade), Faded(puff, fade * 0.6));
+  BlobPath(cr, c, c, radius, 6, progress);
+  cairo_fill(cr);
+  SetColour(cr, spark, fade);
+  for (int ray = 0; ray < 8; ++ray) {
+    const double angle = ray * PI / 4 + progress;
+    const double at = radius + 1.5;
+    StarPath(cr, c + at * std::cos(angle), c + at * std::sin(angle), 2.6, 1.1, angle);
+  }
+  cairo_fill(cr);
+}
+
+constexpr int ROLL_FRAMES = 6;
+
+// Frames 0 to 5 turn the ball a sixth of a turn each as it rolls; the rest are its pop.
+void PaintShirucoBom2(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintVector(canvas, [&](cairo_t* cr) {
+    const double c = canvas.width / 2.0;
+    if (info.frame < ROLL_FRAMES) {
+      ShirucoBall(cr, c, info.frame * 2 * PI / ROLL_FRAMES);
+    } else {
+      Burst(cr, c, (info.frame - ROLL_FRAMES + 1) / 4.0, MINT, PETAL);
+    }
+  });
+}
+
+// The big burst of Shiruco's move, nine frames from a spark to a fading cloud.
+void PaintShirucoBom(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintVector(canvas, [&](cairo_t* cr) {
+    Burst(cr, canvas.width / 2.0, (info.frame + 1) / 9.0, LEAF_LIGHT, YELLOW);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Crleo's last spell: five sigils around him, one per flash colour of the spell, and the small
+// sparkles that rain from them.
+
+constexpr Ramp SPELL_COLOURS[] = {
+    BLUE_RAMP, {WHITE, MINT, SKY_DARK, SKY_DEEP}, LEAF_RAMP, GOLD_RAMP, RED_RAMP};
+constexpr int SIGIL_FRAMES = 8;
+
+void PaintLastTry(const FrameInfo& info, const FrameCanvas& canvas) {
+  const Ramp& colour = SPELL_COLOURS[info.frame / SIGIL_FRAMES];
+  const int step = info.frame % SIGIL_FRAMES;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    const double c = canvas.width / 2.0;
+    // A four-pointed star turns an eighth of its spacing each frame and breathes in and out.
+    const double pulse = 0.8 + 0.2 * std::sin(2 * PI * step / SIGIL_FRAMES);
+    SetRadialGradient(cr, c, c, c, Faded(colour.light, 0.9), Faded(colour.mid, 0));
+    cairo_paint(cr);
+    cairo_new_path(cr);
+    for (int point = 0; point < 8; ++point) {
+      const double radius = (point % 2 == 0 ? 7.5 : 2.6) * pulse;
+      const double angle = point * PI / 4 + step * PI / 2 / SIGIL_FRAMES;
+      cairo_line_to(cr, c + radius * std::cos(angle), c + radius * std::sin(angle));
+    }
+    cairo_close_path(cr);
+    SetColour(cr, colour.light);
+    FillAndOutline(cr, colour.deep, 1);
+    SetColour(cr, WHITE);
+    cairo_arc(cr, c, c, 1.5, 0, 2 * PI);
+    cairo_fill(cr);
+  });
+}
+
+constexpr Rgba SPARKLES[] = {YELLOW, SKY_LIGHT, PETAL_LIGHT, MINT, VIOLET_LIGHT};
+
+// Pairs of a bright and a dim twinkle, five pixels square, in five colours.
+void PaintTiisaiHosi(const FrameInfo& info, const FrameCanvas& canvas) {
+  const Rgba colour = SPARKLES[info.frame / 2];
+  if (info.frame % 2 == 0) {
+    canvas.FillRect(2, 0, 1, 5, colour);
+    canvas.FillRect(0, 2, 5, 1, colour);
+    canvas.FillRect(1, 1, 3, 3, Faded(colour, 0.6));
+    canvas.FillRect(1, 2, 3, 1, colour);
+    canvas.FillRect(2, 1, 1, 3, colour);
+  } else {
+    canvas.FillRect(1, 1, 1, 1, colour);
+    canvas.FillRect(3, 1, 1, 1, colour);
+    canvas.FillRect(1, 3, 1, 1, colour);
+    canvas.FillRect(3, 3, 1, 1, colour);
+  }
+  canvas.FillRect(2, 2, 1, 1, WHITE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gauges: glass tubes that fill from the bottom.
+
+struct GaugeLook {
+  Rgba bottom, top;
+};
+
+void Gauge(cairo_t* cr, double width, double height, double fill, const GaugeLook& look,
+           int ticks, bool full) {
+  const double x = 2.5;
+  const double y = 2.5;
+  const double w = width - 5;
+  const double h = height - 5;
+  RoundedRectangle(cr, x, y, w, h, w / 2);
+  SetLinearGradient(cr, x, 0, NIGHT_DARK, x + w, 0, NIGHT_DEEP);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  const double level = y + h * (1 - fill);
+  if (fill > 0) {
+    SetLinearGradient(cr, 0, y + h, look.bottom, 0, y, look.top);
+    cairo_rectangle(cr, x, level, w, h);
+    cairo_fill(cr);
+    SetColour(cr, WHITE, 0.8);
+    cairo_rectangle(cr, x, level, w, 1.2);
+    cairo_fill(cr);
+  }
+  SetColour(cr, WHITE, full ? 0.7 : 0.35);
+  cairo_rectangle(cr, x + 2, y, 2, h);
+  cairo_fill(cr);
+  SetColour(cr, WHITE, 0.45);
+  for (int tick = 1; tick < ticks; ++tick) {
+    const double at = y + h * tick / ticks;
+    cairo_rectangle(cr, x + w - 4, at - 0.5, 4, 1);
+  }
+  cairo_fill(cr);
+  cairo_restore(cr);
+  RoundedRectangle(cr, x, y, w, h, w / 2);
+  SetColour(cr, full ? GOLD_LIGHT : GOLD_DARK);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, OUTLINE);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+// The special moves' gauges, seven steps each: the tea move's (gold), the bubble move's (blue)
+// and Shiruco's (mint). The last step of each is full and shines.
+constexpr GaugeLook SPECIAL_GAUGES[] = {
+    {HONEY_DARK, GOLD_LIGHT}, {BLUE_DARK, SKY}, {LEAF_DARK, MINT}};
+constexpr int SPECIAL_STEPS = 7;
+
+void PaintErizeBomPower(const FrameInfo& info, const FrameCanvas& canvas) {
+  const int step = info.frame % SPECIAL_STEPS;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    Gauge(cr, canvas.width, canvas.height, step / (SPECIAL_STEPS - 1.0),
+          SPECIAL_GAUGES[info.frame / SPECIAL_STEPS], SPECIAL_STEPS - 1,
+          step == SPECIAL_STEPS - 1);
+  });
+}
+
+// Crleo's progress through his eight attacks: sixteen steps of violet, gold when complete.
+constexpr int PROGRESS_STEPS = 16;
+
+void PaintCrleoMagicPower(const FrameInfo& info, const FrameCanvas& canvas) {
+  const bool full = info.frame == PROGRESS_STEPS - 1;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    Gauge(cr, canvas.width, canvas.height, info.frame / (PROGRESS_STEPS - 1.0),
+          full ? GaugeLook{VIOLET, GOLD_LIGHT} : GaugeLook{VIOLET_DEEP, VIOLET_LIGHT},
+          PROGRESS_STEPS - 1, full);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attack 8: glowing triangles in the hall's violet and gold.
+
+// A triangle path centred on (cx, cy), `radius` to its corners, turned by `turn`.
+void TrianglePath(cairo_t* cr, double cx, double cy, double radius, double turn) {
+  cairo_new_sub_path(cr);
+  for (int corner = 0; corner < 3; ++corner) {
+    const double angle = turn - PI / 2 + corner * 2 * PI / 3;
+    cairo_line_to(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+  }
+  cairo_close_path(cr);
+}
+
+// Strokes the current path as a glowing line: wide faint passes under a bright core.
+void GlowStroke(cairo_t* cr, Rgba glow, Rgba core, double width) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const double pass : {4.0, 2.2}) {
+    SetColour(cr, glow, 0.22);
+    cairo_set_line_width(cr, width * pass);
+    cairo_stroke_preserve(cr);
+  }
+  SetColour(cr, core);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, WHITE, 0.8);
+  cairo_set_line_width(cr, width * 0.35);
+  cairo_stroke(cr);
+}
+
+constexpr int TRIANGLE_FRAMES = 200;
+
+// One full turn and one swell in and out over the loop, with a smaller counter-turning
+// triangle inside, so the five copies on screen, out of phase, never move together.
+void PaintToraiAngle(const FrameInfo& info, const FrameCanvas& canvas) {
+  const double phase = 2 * PI * info.frame / TRIANGLE_FRAMES;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    const double c = canvas.width / 2.0;
+    const double radius = 44 + 14 * std::sin(phase);
+    TrianglePath(cr, c, c, radius, phase);
+    SetRadialGradient(cr, c, c, radius, Faded(VIOLET_LIGHT, 0.45), Faded(VIOLET, 0.2));
+    cairo_fill_preserve(cr);
+    GlowStroke(cr, GOLD, GOLD_LIGHT, 3);
+    TrianglePath(cr, c, c, radius * 0.5, PI - 2 * phase);
+    SetColour(cr, PETAL_LIGHT, 0.35);
+    cairo_fill_preserve(cr);
+    GlowStroke(cr, PETAL, PETAL_LIGHT, 2);
+  });
+}
+
+constexpr int PANEL_FRAMES = 18;
+constexpr double PANEL_SIDE = 40;
+
+// A lattice of triangles lit from the bottom up to a tide that rises with the frame: frame 0
+// shows only the faint lattice and the inner edge, frame 17 lights the whole column.
+void PaintPanel(const FrameInfo& info, const FrameCanvas& canvas, bool mirrored) {
+  const double tide = canvas.height * (1 - info.frame / (PANEL_FRAMES - 1.0));
+  PaintVector(canvas, [&](cairo_t* cr) {
+    if (mirrored) {
+      cairo_translate(cr, canvas.width, 0);
+      cairo_scale(cr, -1, 1);
+    }
+    const double rowHeight = PANEL_SIDE * std::sqrt(3.0) / 2;
+    const int rows = static_cast<int>(canvas.height / rowHeight) + 1;
+    const int columns = static_cast<int>(canvas.width / (PANEL_SIDE / 2));
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const bool up = (row + column) % 2 == 0;
+        const double left = column * PANEL_SIDE / 2 - PANEL_SIDE / 2;
+        const double top = row * rowHeight;
+        cairo_new_path(cr);
+        cairo_move_to(cr, left, up ? top + rowHeight : top);
+        cairo_line_to(cr, left + PANEL_SIDE / 2, up ? top : top + rowHeight);
+        cairo_line_to(cr, left + PANEL_SIDE, up ? top + rowHeight : top);
+        cairo_close_path(cr);
+        // Nearer the inner edge (the right of the left panel) the triangles shine brighter.
+        const double nearEdge = (column + 1.0) / columns;
+        if (top + rowHeight / 2 >= tide) {
+          SetColour(cr, up ? VIOLET_LIGHT : VIOLET, 0.25 + 0.35 * nearEdge);
+          cairo_fill_preserve(cr);
+          SetColour(cr, GOLD_LIGHT, 0.5 + 0.4 * nearEdge);
+        } else {
+          SetColour(cr, VIOLET_LIGHT, 0.08 + 0.12 * nearEdge);
+        }
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      }
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, canvas.width - 2, 0);
+    cairo_line_to(cr, canvas.width - 2, canvas.height);
+    GlowStroke(cr, VIOLET_LIGHT, GOLD_LIGHT, 2);
+  });
+}
+
+void PaintTraiangleHaikei(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPanel(info, canvas, false);
+}
+
+void PaintTraiangleHaikei2(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintPanel(info, canvas, true);
+}
+
 const SheetPainter PAINTERS[] = {
     {"aaabbb/kagi.png", &PaintKagi},
     {"aaabbb/kagiget.png", &PaintKagiGet},
@@ -488,6 +918,19 @@ const SheetPainter PAINTERS[] = {
     {"aaabbb/tama.png", &PaintTama},
     {"aaabbb/tamawo.png", &PaintTamawo},
     {"aaabbb/ochacoffee.png", &PaintOchaCoffee},
+    {"aaabbb/s_shabon.png", &PaintShabon},
+    {"aaabbb/royalshabontea.png", &PaintRoyalShabonTea},
+    {"aaabbb/enogu_dan.png", &PaintEnoguDan},
+    {"aaabbb/konpeitou.png", &PaintKonpeitou},
+    {"aaabbb/shirucobom.png", &PaintShirucoBom},
+    {"aaabbb/shirucobom2.png", &PaintShirucoBom2},
+    {"aaabbb/lasttry.png", &PaintLastTry},
+    {"aaabbb/tiisaihosi.png", &PaintTiisaiHosi},
+    {"aaabbb/erizebompower.png", &PaintErizeBomPower},
+    {"aaabbb/crleomagicpower.png", &PaintCrleoMagicPower},
+    {"aaabbb/toraiangle.png", &PaintToraiAngle},
+    {"aaabbb/traianglehaikei.png", &PaintTraiangleHaikei},
+    {"aaabbb/traianglehaikei2.png", &PaintTraiangleHaikei2},
 };
 
 }  // namespace
