@@ -1,5 +1,7 @@
 // Items, keys, hearts and the battle's shots.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "tools/content/painters.h"
@@ -45,11 +47,11 @@ struct KeyLook {
 // The keys of doors 1 to 8 (door 8 takes two), then a spare: each door's key has its own
 // colour and bow, so a player can tell which ones are still missing.
 constexpr KeyLook KEYS[] = {
-    {GOLD_RAMP, SKY, Bow::Round},      {BRONZE_RAMP, LEAF, Bow::Clover},
-    {SILVER_RAMP, PETAL, Bow::Round},  {STEEL_RAMP, FLUORESCENT, Bow::Square},
-    {PETAL_RAMP, WHITE, Bow::Heart},   {SILVER_RAMP, MINT, Bow::Clover},
-    {LEAF_RAMP, YELLOW, Bow::Round},   {VIOLET_RAMP, GOLD, Bow::Star},
-    {GOLD_RAMP, VIOLET, Bow::Star},    {SILVER_RAMP, SKY, Bow::Square},
+    {GOLD_RAMP, SKY, Bow::Round},     {BRONZE_RAMP, LEAF, Bow::Clover},
+    {SILVER_RAMP, PETAL, Bow::Round}, {STEEL_RAMP, FLUORESCENT, Bow::Square},
+    {PETAL_RAMP, WHITE, Bow::Heart},  {SILVER_RAMP, MINT, Bow::Clover},
+    {LEAF_RAMP, YELLOW, Bow::Round},  {VIOLET_RAMP, GOLD, Bow::Star},
+    {GOLD_RAMP, VIOLET, Bow::Star},   {SILVER_RAMP, SKY, Bow::Square},
 };
 
 PixelArt::Shape BowShape(Bow bow) {
@@ -82,13 +84,14 @@ void DrawBoots(PixelArt& art, int) {
   art.Fill(Either(Box(11, 6, 9, 16), Ellipse(18, 22, 9, 4.5)), WOOD_RAMP);
   art.Fill(Box(9, 24.5, 19, 3), WOOD_DEEP);
   art.Fill(Box(10, 5.5, 11, 3.5), BLUE_RAMP);
-  art.Fill(Either(Ellipse(6, 10, 4.5, 1.7), Either(Ellipse(5, 13.5, 5, 1.7), Ellipse(6, 17, 4, 1.6))),
-           SKY_RAMP);
+  art.Fill(
+      Either(Ellipse(6, 10, 4.5, 1.7), Either(Ellipse(5, 13.5, 5, 1.7), Ellipse(6, 17, 4, 1.6))),
+      SKY_RAMP);
 }
 
 void DrawGlasses(PixelArt& art, int) {
-  const PixelArt::Shape rims = Either(Minus(Disc(9, 17, 6), Disc(9, 17, 4)),
-                                      Minus(Disc(23, 17, 6), Disc(23, 17, 4)));
+  const PixelArt::Shape rims =
+      Either(Minus(Disc(9, 17, 6), Disc(9, 17, 4)), Minus(Disc(23, 17, 6), Disc(23, 17, 4)));
   art.Fill(Either(rims, Stroke(14, 15, 18, 15, 2)), GOLD_RAMP);
   art.Fill(Either(Stroke(3.5, 16, 2, 11, 1.6), Stroke(28.5, 16, 30, 11, 1.6)), GOLD_DARK);
   art.Fill(Either(Disc(9, 17, 4), Disc(23, 17, 4)), SKY_LIGHT);
@@ -204,10 +207,9 @@ struct ItemLook {
 };
 
 constexpr ItemLook KAGI_ITEMS[] = {
-    {DrawKey, 0},  {DrawKey, 1},     {DrawKey, 2},        {DrawKey, 3},
-    {DrawKey, 4},  {DrawKey, 5},     {DrawKey, 6},        {DrawKey, 7},
-    {DrawKey, 8},  {DrawBoots, 0},   {DrawGlasses, 0},    {DrawCape, 0},
-    {DrawLamp, 0},  {DrawLamp, 1},   {DrawLamp, 2}, {DrawKey, 9},
+    {DrawKey, 0},  {DrawKey, 1},  {DrawKey, 2},  {DrawKey, 3},   {DrawKey, 4},     {DrawKey, 5},
+    {DrawKey, 6},  {DrawKey, 7},  {DrawKey, 8},  {DrawBoots, 0}, {DrawGlasses, 0}, {DrawCape, 0},
+    {DrawLamp, 0}, {DrawLamp, 1}, {DrawLamp, 2}, {DrawKey, 9},
 };
 
 constexpr ItemLook HEART_ITEMS[] = {
@@ -497,13 +499,13 @@ void Highlight(cairo_t* cr, double cx, double cy, double radius) {
 void Bubble(cairo_t* cr, double cx, double cy, double radius, Rgba tint, Rgba sheen) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, radius, 0, 2 * PI);
-  cairo_pattern_t* film = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.3, 0,
-                                                      cx, cy, radius);
-  cairo_pattern_add_color_stop_rgba(film, 0, 1, 1, 1, 0.15);
-  cairo_pattern_add_color_stop_rgba(film, 0.7, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0,
-                                    0.35);
-  cairo_pattern_add_color_stop_rgba(film, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0,
-                                    0.85);
+  cairo_pattern_t* film =
+      cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.3, 0, cx, cy, radius);
+  // Clear enough to see the floor through, tinted enough to see on a black one.
+  cairo_pattern_add_color_stop_rgba(film, 0, 1, 1, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(film, 0.6, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0,
+                                    0.55);
+  cairo_pattern_add_color_stop_rgba(film, 1, tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, 1);
   cairo_set_source(cr, film);
   cairo_pattern_destroy(film);
   cairo_fill_preserve(cr);
@@ -531,7 +533,7 @@ constexpr BubbleTint SHABON_TINTS[] = {
 void PaintShabon(const FrameInfo& info, const FrameCanvas& canvas) {
   const BubbleTint& look = SHABON_TINTS[info.frame];
   PaintVector(canvas, [&](cairo_t* cr) {
-    Bubble(cr, canvas.width / 2.0, canvas.height / 2.0, canvas.width / 2.0 - 1.5, look.tint,
+    Bubble(cr, canvas.width / 2.0, canvas.height / 2.0, canvas.width / 2.0 - 2, look.tint,
            look.sheen);
   });
 }
@@ -543,7 +545,7 @@ void PaintRoyalShabonTea(const FrameInfo& info, const FrameCanvas& canvas) {
   const Rgba tea = TEAS[info.frame];
   PaintVector(canvas, [&](cairo_t* cr) {
     const double c = canvas.width / 2.0;
-    const double radius = c - 1.5;
+    const double radius = c - 2;
     cairo_save(cr);
     cairo_arc(cr, c, c, radius - 0.5, 0, 2 * PI);
     cairo_clip(cr);
@@ -562,11 +564,11 @@ void PaintRoyalShabonTea(const FrameInfo& info, const FrameCanvas& canvas) {
 }
 
 // Paint blobs in ten colours: a wobbly drop with a droplet behind it, as if flung from a brush.
-constexpr Ramp PAINTS[] = {RED_RAMP,    {HONEY_LIGHT, ORANGE, BRICK_LIGHT, BRICK},
-                           GOLD_RAMP,   LEAF_RAMP,
-                           MINT_RAMP,   SKY_RAMP,
-                           BLUE_RAMP,   VIOLET_RAMP,
-                           PETAL_RAMP,  {WOOD_LIGHT, WOOD, WOOD_DARK, WOOD_DEEP}};
+constexpr Ramp PAINTS[] = {RED_RAMP,   {HONEY_LIGHT, ORANGE, BRICK_LIGHT, BRICK},
+                           GOLD_RAMP,  LEAF_RAMP,
+                           MINT_RAMP,  SKY_RAMP,
+                           BLUE_RAMP,  VIOLET_RAMP,
+                           PETAL_RAMP, {WOOD_LIGHT, WOOD, WOOD_DARK, WOOD_DEEP}};
 
 void BlobPath(cairo_t* cr, double cx, double cy, double radius, int lobes, double turn) {
   cairo_new_path(cr);
@@ -646,9 +648,10 @@ void ShirucoBall(cairo_t* cr, double c, double turn) {
   Highlight(cr, c, c, RADIUS);
 }
 
-// A puff that grows and thins from `progress` 0 to 1, ringed by sparks flying outwards.
+// A puff that grows and thins as `progress` goes from 0 to 1 (gone), ringed by sparks flying
+// outwards.
 void Burst(cairo_t* cr, double c, double progress, Rgba puff, Rgba spark) {
-  const double radius = 4 + progress * (c - 5);
+  const double radius = 3 + progress * (c - 9);
   const double fade = 1 - progress * progress;
   SetRadialGradient(cr, c, c, radius, Faded(WHITE, fade), Faded(puff, fade * 0.6));
   BlobPath(cr, c, c, radius, 6, progress);
@@ -656,7 +659,7 @@ void Burst(cairo_t* cr, double c, double progress, Rgba puff, Rgba spark) {
   SetColour(cr, spark, fade);
   for (int ray = 0; ray < 8; ++ray) {
     const double angle = ray * PI / 4 + progress;
-    const double at = radius + 1.5;
+    const double at = radius + 2;
     StarPath(cr, c + at * std::cos(angle), c + at * std::sin(angle), 2.6, 1.1, angle);
   }
   cairo_fill(cr);
@@ -671,7 +674,7 @@ void PaintShirucoBom2(const FrameInfo& info, const FrameCanvas& canvas) {
     if (info.frame < ROLL_FRAMES) {
       ShirucoBall(cr, c, info.frame * 2 * PI / ROLL_FRAMES);
     } else {
-      Burst(cr, c, (info.frame - ROLL_FRAMES + 1) / 4.0, MINT, PETAL);
+      Burst(cr, c, (info.frame - ROLL_FRAMES + 1) / 5.0, MINT, PETAL);
     }
   });
 }
@@ -679,7 +682,7 @@ void PaintShirucoBom2(const FrameInfo& info, const FrameCanvas& canvas) {
 // The big burst of Shiruco's move, nine frames from a spark to a fading cloud.
 void PaintShirucoBom(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
-    Burst(cr, canvas.width / 2.0, (info.frame + 1) / 9.0, LEAF_LIGHT, YELLOW);
+    Burst(cr, canvas.width / 2.0, (info.frame + 1) / 10.0, LEAF_LIGHT, YELLOW);
   });
 }
 
@@ -742,8 +745,8 @@ struct GaugeLook {
   Rgba bottom, top;
 };
 
-void Gauge(cairo_t* cr, double width, double height, double fill, const GaugeLook& look,
-           int ticks, bool full) {
+void Gauge(cairo_t* cr, double width, double height, double fill, const GaugeLook& look, int ticks,
+           bool full) {
   const double x = 2.5;
   const double y = 2.5;
   const double w = width - 5;
@@ -791,8 +794,7 @@ void PaintErizeBomPower(const FrameInfo& info, const FrameCanvas& canvas) {
   const int step = info.frame % SPECIAL_STEPS;
   PaintVector(canvas, [&](cairo_t* cr) {
     Gauge(cr, canvas.width, canvas.height, step / (SPECIAL_STEPS - 1.0),
-          SPECIAL_GAUGES[info.frame / SPECIAL_STEPS], SPECIAL_STEPS - 1,
-          step == SPECIAL_STEPS - 1);
+          SPECIAL_GAUGES[info.frame / SPECIAL_STEPS], SPECIAL_STEPS - 1, step == SPECIAL_STEPS - 1);
   });
 }
 
@@ -861,14 +863,11 @@ constexpr int PANEL_FRAMES = 18;
 constexpr double PANEL_SIDE = 40;
 
 // A lattice of triangles lit from the bottom up to a tide that rises with the frame: frame 0
-// shows only the faint lattice and the inner edge, frame 17 lights the whole column.
-void PaintPanel(const FrameInfo& info, const FrameCanvas& canvas, bool mirrored) {
+// shows only the faint lattice and the inner edge, frame 17 lights the whole column. This is
+// the left panel; its inner edge is on its right.
+void PaintTraiangleHaikei(const FrameInfo& info, const FrameCanvas& canvas) {
   const double tide = canvas.height * (1 - info.frame / (PANEL_FRAMES - 1.0));
   PaintVector(canvas, [&](cairo_t* cr) {
-    if (mirrored) {
-      cairo_translate(cr, canvas.width, 0);
-      cairo_scale(cr, -1, 1);
-    }
     const double rowHeight = PANEL_SIDE * std::sqrt(3.0) / 2;
     const int rows = static_cast<int>(canvas.height / rowHeight) + 1;
     const int columns = static_cast<int>(canvas.width / (PANEL_SIDE / 2));
@@ -882,7 +881,7 @@ void PaintPanel(const FrameInfo& info, const FrameCanvas& canvas, bool mirrored)
         cairo_line_to(cr, left + PANEL_SIDE / 2, up ? top : top + rowHeight);
         cairo_line_to(cr, left + PANEL_SIDE, up ? top + rowHeight : top);
         cairo_close_path(cr);
-        // Nearer the inner edge (the right of the left panel) the triangles shine brighter.
+        // Nearer the inner edge the triangles shine brighter.
         const double nearEdge = (column + 1.0) / columns;
         if (top + rowHeight / 2 >= tide) {
           SetColour(cr, up ? VIOLET_LIGHT : VIOLET, 0.25 + 0.35 * nearEdge);
@@ -902,12 +901,15 @@ void PaintPanel(const FrameInfo& info, const FrameCanvas& canvas, bool mirrored)
   });
 }
 
-void PaintTraiangleHaikei(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintPanel(info, canvas, false);
-}
-
+// The right panel is the left one mirrored, so the two frame the room alike.
 void PaintTraiangleHaikei2(const FrameInfo& info, const FrameCanvas& canvas) {
-  PaintPanel(info, canvas, true);
+  PaintTraiangleHaikei(info, canvas);
+  for (int y = 0; y < canvas.height; ++y) {
+    uint8_t* row = canvas.pixels + y * canvas.stride;
+    for (int x = 0; x < canvas.width / 2; ++x) {
+      std::swap_ranges(row + x * 4, row + x * 4 + 4, row + (canvas.width - 1 - x) * 4);
+    }
+  }
 }
 
 const SheetPainter PAINTERS[] = {

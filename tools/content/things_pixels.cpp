@@ -21,8 +21,7 @@ bool PixelArt::Inside(const Shape& shape, int x, int y) const {
 }
 
 bool PixelArt::Opaque(int x, int y) const {
-  return x >= 0 && y >= 0 && x < sprite_.width && y < sprite_.height &&
-         sprite_.At(x, y).a == 255;
+  return x >= 0 && y >= 0 && x < sprite_.width && y < sprite_.height && sprite_.At(x, y).a == 255;
 }
 
 void PixelArt::Fill(const Shape& shape, Rgba colour) {
@@ -98,8 +97,8 @@ void PixelArt::Outline(Rgba colour) {
   std::vector<Rgba> ringed = sprite_.pixels;
   for (int y = 0; y < sprite_.height; ++y) {
     for (int x = 0; x < sprite_.width; ++x) {
-      if (sprite_.At(x, y).a == 0 && (Opaque(x - 1, y) || Opaque(x + 1, y) ||
-                                      Opaque(x, y - 1) || Opaque(x, y + 1))) {
+      if (sprite_.At(x, y).a == 0 &&
+          (Opaque(x - 1, y) || Opaque(x + 1, y) || Opaque(x, y - 1) || Opaque(x, y + 1))) {
         ringed[y * sprite_.width + x] = colour;
       }
     }
