@@ -568,7 +568,7 @@ constexpr Ramp PAINTS[] = {RED_RAMP,   {HONEY_LIGHT, ORANGE, BRICK_LIGHT, BRICK}
                            GOLD_RAMP,  LEAF_RAMP,
                            MINT_RAMP,  SKY_RAMP,
                            BLUE_RAMP,  VIOLET_RAMP,
-                           PETAL_RAMP, {WOOD_LIGHT, WOOD, WOOD_DARK, WOOD_DEEP}};
+                           PETAL_RAMP, WOOD_RAMP};
 
 void BlobPath(cairo_t* cr, double cx, double cy, double radius, int lobes, double turn) {
   cairo_new_path(cr);
