@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/asset_catalogue.h"
+#include "tools/content/painters.h"
+
+namespace {
+
+// One painted frame of a catalogue sheet, RGBA8 row after row.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  uint8_t Alpha(int x, int y) const { return pixels[(y * width + x) * 4 + 3]; }
+  bool operator==(const Frame&) const = default;
+};
+
+const PictureSheet& Sheet(std::string_view file) {
+  const auto found = std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
+                                  [&](const PictureSheet& sheet) { return sheet.file == file; });
+  if (found == std::end(pictureSheets)) {
+    throw std::invalid_argument(std::string(file));
+  }
+  return *found;
+}
+
+Frame Paint(std::string_view file, int frame) {
+  const PictureSheet& sheet = Sheet(file);
+  Frame painted{sheet.frameWidth, sheet.frameHeight, {}};
+  painted.pixels.assign(static_cast<size_t>(painted.width) * painted.height * 4, 0);
+  const content::FrameCanvas canvas{painted.pixels.data(), painted.width, painted.height,
+                                    painted.width * 4};
+  std::string_view name = file.substr(file.find('/') + 1);
+  name = name.substr(0, name.find('.'));
+  content::PainterFor(file)({name, 0, frame}, canvas);
+  return painted;
+}
+
+int OpaquePixels(const Frame& frame) {
+  int count = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      count += frame.Alpha(x, y) > 0;
+    }
+  }
+  return count;
+}
+
+constexpr std::string_view THINGS[] = {
+    "aaabbb/kagi.png",
+    "aaabbb/kagiget.png",
+    "aaabbb/ochacoffee.png",
+    "aaabbb/hartmegusuri.png",
+    "aaabbb/gethartmegusuri.png",
+    "aaabbb/tama.png",
+    "aaabbb/tamawo.png",
+    "aaabbb/s_shabon.png",
+    "aaabbb/royalshabontea.png",
+    "aaabbb/enogu_dan.png",
+    "aaabbb/konpeitou.png",
+    "aaabbb/shirucobom.png",
+    "aaabbb/shirucobom2.png",
+    "aaabbb/lasttry.png",
+    "aaabbb/tiisaihosi.png",
+    "aaabbb/erizebompower.png",
+    "aaabbb/crleomagicpower.png",
+    "aaabbb/toraiangle.png",
+    "aaabbb/traianglehaikei.png",
+    "aaabbb/traianglehaikei2.png",
+};
+
+TEST(ContentThings, EveryFrameShowsSomething) {
+  for (const std::string_view file : THINGS) {
+    for (int frame = 0; frame < Sheet(file).frames; ++frame) {
+      EXPECT_GT(OpaquePixels(Paint(file, frame)), 0) << file << " frame " << frame;
+    }
+  }
+}
+
+// Shots and overlays are drawn over the room, some from their centre: nothing may touch the
+// cell's edge, where it would be cut off.
+TEST(ContentThings, ShotsStayClearOfTheirCellsEdge) {
+  constexpr std::string_view SHOTS[] = {
+      "aaabbb/tama.png",        "aaabbb/s_shabon.png",   "aaabbb/royalshabontea.png",
+      "aaabbb/enogu_dan.png",   "aaabbb/konpeitou.png",  "aaabbb/shirucobom.png",
+      "aaabbb/shirucobom2.png", "aaabbb/toraiangle.png",
+  };
+  for (const std::string_view file : SHOTS) {
+    for (int frame = 0; frame < Sheet(file).frames; ++frame) {
+      const Frame painted = Paint(file, frame);
+      for (int i = 0; i < painted.width; ++i) {
+        ASSERT_EQ(int{painted.Alpha(i, 0)}, 0) << file << " frame " << frame;
+        ASSERT_EQ(int{painted.Alpha(i, painted.height - 1)}, 0) << file << " frame " << frame;
+      }
+      for (int i = 0; i < painted.height; ++i) {
+        ASSERT_EQ(int{painted.Alpha(0, i)}, 0) << file << " frame " << frame;
+        ASSERT_EQ(int{painted.Alpha(painted.width - 1, i)}, 0) << file << " frame " << frame;
+      }
+    }
+  }
+}
+
+// A gauge's frames are its fill levels: each step shows more of the fill than the one before.
+TEST(ContentThings, GaugesFillStepByStep) {
+  struct Group {
+    std::string_view file;
+    int first;
+    int steps;
+  };
+  constexpr Group GROUPS[] = {
+      {"aaabbb/erizebompower.png", 0, 7},
+      {"aaabbb/erizebompower.png", 7, 7},
+      {"aaabbb/erizebompower.png", 14, 7},
+      {"aaabbb/crleomagicpower.png", 0, 16},
+  };
+  for (const Group& group : GROUPS) {
+    const Frame empty = Paint(group.file, group.first);
+    int previous = 0;
+    for (int step = 1; step < group.steps; ++step) {
+      const Frame painted = Paint(group.file, group.first + step);
+      int changed = 0;
+      for (size_t i = 0; i < painted.pixels.size(); i += 4) {
+        changed += !std::equal(&painted.pixels[i], &painted.pixels[i + 4], &empty.pixels[i]);
+      }
+      EXPECT_GT(changed, previous) << group.file << " frame " << group.first + step;
+      previous = changed;
+    }
+  }
+}
+
+TEST(ContentThings, SidePanelsMirrorEachOther) {
+  for (int frame = 0; frame < Sheet("aaabbb/traianglehaikei.png").frames; ++frame) {
+    const Frame left = Paint("aaabbb/traianglehaikei.png", frame);
+    Frame right = Paint("aaabbb/traianglehaikei2.png", frame);
+    for (int y = 0; y < right.height; ++y) {
+      uint8_t* row = &right.pixels[y * right.width * 4];
+      for (int x = 0; x < right.width / 2; ++x) {
+        std::swap_ranges(row + x * 4, row + x * 4 + 4, row + (right.width - 1 - x) * 4);
+      }
+    }
+    EXPECT_EQ(left, right) << "frame " << frame;
+  }
+}
+
+// Every door's key, and its icon, looks different, so the player can tell which are missing.
+TEST(ContentThings, EveryDoorsKeyIsDistinct) {
+  constexpr int KEY_COUNT = 9;
+  for (const std::string_view file : {"aaabbb/kagi.png", "aaabbb/kagiget.png"}) {
+    std::vector<Frame> keys;
+    for (int frame = 0; frame < KEY_COUNT; ++frame) {
+      keys.push_back(Paint(file, frame));
+    }
+    for (int one = 0; one < KEY_COUNT; ++one) {
+      for (int other = one + 1; other < KEY_COUNT; ++other) {
+        EXPECT_NE(keys[one], keys[other]) << file << " keys " << one << " and " << other;
+      }
+    }
+  }
+}
+
+}  // namespace
