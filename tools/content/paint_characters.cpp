@@ -41,7 +41,7 @@ struct Figure {
 // Short Erize and Shiruco stand on the same spot; tall Crleo starts higher.
 constexpr Figure ERIZE{"erize.sprite", 7, 5, 12, 25};
 constexpr Figure SHIRUCO{"siruco.sprite", 7, 5, 12, 25};
-constexpr Figure CRLEO{"crleo.sprite", 6, 1, 12, 24};
+constexpr Figure CRLEO{"crleo.sprite", 6, 1, 12, 20};
 
 // The four things Erize can wear, each a letter of her sheets' names.
 struct Outfit {
@@ -283,7 +283,8 @@ const SheetPainter PAINTERS[] = {
     {"aaabbb/erize11gd.png", &PaintErize},   {"aaabbb/erize12gr.png", &PaintErize},
     {"aaabbb/erize13g.png", &PaintErize},    {"aaabbb/erize14dr.png", &PaintErize},
     {"aaabbb/erize15d.png", &PaintErize},    {"aaabbb/erize16r.png", &PaintErize},
-    {"aaabbb/erizedead.png", &PaintFall},
+    {"aaabbb/erizedead.png", &PaintFall},    {"aaabbb/siruco.png", &PaintShiruco},
+    {"aaabbb/crleo.png", &PaintCrleo},
 };
 
 }  // namespace
