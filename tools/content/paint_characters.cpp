@@ -1,11 +1,14 @@
 // Erize, her outfits, Shiruco and Crleo as 32 x 32 walkers, Erize's fall, and the little marks
 // shown over and beside the characters.
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "tools/content/lettering.h"
 #include "tools/content/palette.h"
 #include "tools/content/pixel_sprite.h"
 #include "tools/content/vector_art.h"
@@ -54,9 +57,9 @@ struct Outfit {
 // The sixteen outfit sheets in their catalogue order, which is also the order of their
 // collapse cycles in the fall sheet.
 constexpr std::array<const char*, 16> OUTFIT_SHEETS = {
-    "erize1",    "erize2bgdr", "erize3bgd",  "erize4bgr", "erize5bg",  "erize6bdr",
-    "erize7bd",  "erize8br",   "erize9b",    "erize10gdr", "erize11gd", "erize12gr",
-    "erize13g",  "erize14dr",  "erize15d",   "erize16r"};
+    "erize1",   "erize2bgdr", "erize3bgd", "erize4bgr",  "erize5bg",  "erize6bdr",
+    "erize7bd", "erize8br",   "erize9b",   "erize10gdr", "erize11gd", "erize12gr",
+    "erize13g", "erize14dr",  "erize15d",  "erize16r"};
 
 // The letters after the sheet's number name what she wears.
 Outfit OutfitOf(std::string_view sheetName) {
@@ -274,17 +277,326 @@ void PaintFall(const FrameInfo& info, const FrameCanvas& canvas) {
   }
 }
 
+// ---- Marks over and beside the characters, drawn smooth so they read over any floor. ----
+
+constexpr double MARK_EDGE = 1.5;
+
+// Letters as marks: bold, with a thick outline so they stand off busy backgrounds.
+void MarkLetters(cairo_t* cr, std::string_view letters, double size, Rgba colour, double y) {
+  DrawText(cr, letters, 0, y, CELL,
+           {size, Weight::Title, colour, palette::OUTLINE, 3.0, Align::Centre});
+}
+
+void DropPath(cairo_t* cr, double cx, double cy, double size) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cx, cy - size);
+  cairo_curve_to(cr, cx + 0.3 * size, cy - 0.4 * size, cx + 0.75 * size, cy, cx + 0.6 * size,
+                 cy + 0.45 * size);
+  cairo_arc(cr, cx, cy + 0.35 * size, 0.6 * size, 0, std::numbers::pi);
+  cairo_curve_to(cr, cx - 0.75 * size, cy, cx - 0.3 * size, cy - 0.4 * size, cx, cy - size);
+  cairo_close_path(cr);
+}
+
+void WaterDrop(cairo_t* cr, double cx, double cy, double size) {
+  DropPath(cr, cx, cy, size);
+  SetLinearGradient(cr, cx - size, cy - size, palette::SKY_LIGHT, cx + size, cy + size,
+                    palette::SKY_DARK);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+  SetColour(cr, palette::WHITE);
+  cairo_arc(cr, cx - 0.25 * size, cy + 0.2 * size, 0.18 * size, 0, 2 * std::numbers::pi);
+  cairo_fill(cr);
+}
+
+// An eighth note: a slanted head, a stem and a flag.
+void NotePath(cairo_t* cr, double x, double y, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, size / 10, size / 10);
+  cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_rotate(cr, -0.4);
+  cairo_scale(cr, 1.4, 1.0);
+  cairo_arc(cr, 0, 0, 2.2, 0, 2 * std::numbers::pi);
+  cairo_restore(cr);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, 1.8, -10, 1.3, 10);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 3.1, -10);
+  cairo_curve_to(cr, 5.5, -8.5, 6.5, -6.5, 5.5, -4);
+  cairo_curve_to(cr, 5.5, -6, 4.5, -7, 3.1, -7.5);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void Note(cairo_t* cr, double x, double y, double size, Rgba colour, double edge = MARK_EDGE) {
+  NotePath(cr, x, y, size);
+  SetColour(cr, colour);
+  FillAndOutline(cr, palette::OUTLINE, edge);
+}
+
+void Sparkle(cairo_t* cr, double cx, double cy, double radius) {
+  cairo_new_sub_path(cr);
+  for (int point = 0; point < 8; ++point) {
+    const double reach = point % 2 == 0 ? radius : radius * 0.3;
+    const double angle = point * std::numbers::pi / 4;
+    cairo_line_to(cr, cx + reach * std::sin(angle), cy - reach * std::cos(angle));
+  }
+  cairo_close_path(cr);
+  SetColour(cr, palette::YELLOW);
+  FillAndOutline(cr, palette::OUTLINE, 1.0);
+}
+
+// A cloud of three round lobes, outlined as one shape.
+void Puff(cairo_t* cr, double cx, double cy, double radius, double edge) {
+  for (const auto& [dx, dy, scale] : std::array<std::array<double, 3>, 3>{
+           {{-0.6, 0.2, 0.7}, {0.6, 0.25, 0.65}, {0, -0.2, 0.85}}}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + dx * radius, cy + dy * radius, scale * radius, 0, 2 * std::numbers::pi);
+  }
+  SetColour(cr, palette::OUTLINE);
+  cairo_set_line_width(cr, 2 * edge);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, palette::WHITE);
+  cairo_fill(cr);
+}
+
+void MarkSurprise(cairo_t* cr) { MarkLetters(cr, "!", 26, palette::RED, -1); }
+
+// Shown on the heroine when a scene makes her a little uneasy.
+void MarkSweat(cairo_t* cr) {
+  WaterDrop(cr, 18, 15, 11);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 5, 8);
+  cairo_line_to(cr, 8, 12);
+  cairo_move_to(cr, 4, 16);
+  cairo_line_to(cr, 8, 17);
+  SetColour(cr, palette::SKY_DARK);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+void MarkQuestion(cairo_t* cr) { MarkLetters(cr, "?", 24, palette::SKY_DARK, 0); }
+
+void MarkMusic(cairo_t* cr) {
+  Note(cr, 11, 24, 13, palette::VIOLET_LIGHT);
+  Note(cr, 21, 17, 11, palette::BLUE_LIGHT);
+}
+
+void MarkHeart(cairo_t* cr) {
+  HeartPath(cr, 16, 16, 22);
+  SetLinearGradient(cr, 6, 6, palette::PETAL, 26, 26, palette::RED);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+  SetColour(cr, palette::WHITE, 0.8);
+  cairo_arc(cr, 11, 12, 2, 0, 2 * std::numbers::pi);
+  cairo_fill(cr);
+}
+
+// The cross of bulging veins that means cross.
+void MarkAnger(cairo_t* cr) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    cairo_save(cr);
+    cairo_translate(cr, 16, 16);
+    cairo_rotate(cr, quarter * std::numbers::pi / 2);
+    cairo_move_to(cr, 3, -10);
+    cairo_curve_to(cr, 3, -4, 4, -3, 10, -3);
+    cairo_restore(cr);
+  }
+  SetColour(cr, palette::OUTLINE);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, palette::RED);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+void MarkSilence(cairo_t* cr) {
+  for (int dot = 0; dot < 3; ++dot) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 8 + 8 * dot, 20, 2.6, 0, 2 * std::numbers::pi);
+  }
+  SetColour(cr, palette::WHITE);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+}
+
+void MarkSparkles(cairo_t* cr) {
+  Sparkle(cr, 12, 13, 9);
+  Sparkle(cr, 24, 22, 6);
+  Sparkle(cr, 25, 7, 4);
+}
+
+void MarkSleep(cairo_t* cr) {
+  DrawText(cr, "z", 2, 14, 14, {12, Weight::Title, palette::SKY_LIGHT, palette::OUTLINE, 2.5});
+  DrawText(cr, "Z", 12, 1, 18, {17, Weight::Title, palette::SKY_LIGHT, palette::OUTLINE, 3.0});
+}
+
+void MarkIdea(cairo_t* cr) {
+  cairo_arc(cr, 16, 12, 8, 0.75 * std::numbers::pi, 2.25 * std::numbers::pi);
+  cairo_line_to(cr, 19, 23);
+  cairo_line_to(cr, 13, 23);
+  cairo_close_path(cr);
+  SetRadialGradient(cr, 14, 10, 10, palette::WHITE, palette::YELLOW);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+  RoundedRectangle(cr, 12.5, 23, 7, 5, 1.5);
+  SetColour(cr, palette::STEEL);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+}
+
+void MarkTears(cairo_t* cr) {
+  WaterDrop(cr, 10, 12, 6);
+  WaterDrop(cr, 22, 20, 6);
+}
+
+void MarkBlush(cairo_t* cr) {
+  for (const double cx : {8.0, 24.0}) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, 18);
+    cairo_scale(cr, 1.6, 1.0);
+    cairo_arc(cr, 0, 0, 3.5, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+    SetColour(cr, palette::PETAL);
+    FillAndOutline(cr, palette::PETAL_DARK, 1.0);
+    for (int line = 0; line < 3; ++line) {
+      cairo_move_to(cr, cx - 3 + 2.5 * line, 16);
+      cairo_line_to(cr, cx - 4 + 2.5 * line, 20);
+    }
+    SetColour(cr, palette::PETAL_DEEP);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
+// A huff of steam, for a sulk.
+void MarkHuff(cairo_t* cr) {
+  Puff(cr, 14, 16, 7, MARK_EDGE);
+  Puff(cr, 25, 24, 3.5, 1.0);
+}
+
+void MarkDizzy(cairo_t* cr) {
+  cairo_move_to(cr, 16, 16);
+  for (int step = 1; step <= 60; ++step) {
+    const double angle = step * 0.22;
+    const double radius = step * 0.2;
+    cairo_line_to(cr, 16 + radius * std::cos(angle), 16 + radius * std::sin(angle));
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColour(cr, palette::OUTLINE);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, palette::VIOLET_LIGHT);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void MarkFlower(cairo_t* cr) {
+  for (int petal = 0; petal < 5; ++petal) {
+    const double angle = petal * 2 * std::numbers::pi / 5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 16 + 6 * std::sin(angle), 16 - 6 * std::cos(angle), 5, 0, 2 * std::numbers::pi);
+  }
+  SetColour(cr, palette::PETAL_LIGHT);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+  SetColour(cr, palette::PETAL_LIGHT);
+  for (int petal = 0; petal < 5; ++petal) {
+    const double angle = petal * 2 * std::numbers::pi / 5;
+    cairo_arc(cr, 16 + 6 * std::sin(angle), 16 - 6 * std::cos(angle), 4.2, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 16, 16, 3.5, 0, 2 * std::numbers::pi);
+  SetColour(cr, palette::YELLOW);
+  FillAndOutline(cr, palette::HONEY_DARK, 1.0);
+}
+
+void MarkStar(cairo_t* cr) {
+  StarPath(cr, 16, 17, 12, 5.5, 0);
+  SetLinearGradient(cr, 6, 6, palette::GOLD_LIGHT, 26, 28, palette::GOLD);
+  FillAndOutline(cr, palette::OUTLINE, MARK_EDGE);
+}
+
+using Mark = void (*)(cairo_t*);
+
+constexpr std::array<Mark, 16> MARKS = {&MarkSurprise, &MarkSweat, &MarkQuestion, &MarkMusic,
+                                        &MarkHeart,    &MarkAnger, &MarkSilence,  &MarkSparkles,
+                                        &MarkSleep,    &MarkIdea,  &MarkTears,    &MarkBlush,
+                                        &MarkHuff,     &MarkDizzy, &MarkFlower,   &MarkStar};
+
+void PaintMark(const FrameInfo& info, const FrameCanvas& canvas) {
+  PaintVector(canvas, MARKS[info.frame]);
+}
+
+// Erize hums as she walks in: two notes float up beside her and fade, the five pictures making
+// one loop.
+void PaintHumming(const FrameInfo& info, const FrameCanvas& canvas) {
+  constexpr int PICTURES = 5;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    for (int note = 0; note < 2; ++note) {
+      const double phase = std::fmod((info.frame + note * 2.5) / PICTURES, 1.0);
+      const double x = 7 + note * 11 + 3 * std::sin(phase * 2 * std::numbers::pi);
+      const double y = 29 - 18 * phase;
+      cairo_push_group(cr);
+      Note(cr, x, y, 13, note == 0 ? palette::BLUE_LIGHT : palette::PETAL, 1.0);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 1.0 - 0.7 * phase);
+    }
+  });
+}
+
+// Little birds circling a dazed head. Three birds a third of a turn apart repeat every third of
+// a turn, so the eight pictures sweep one third.
+void PaintDizzyBirds(const FrameInfo& info, const FrameCanvas& canvas) {
+  constexpr int PICTURES = 8;
+  constexpr int BIRDS = 3;
+  PaintVector(canvas, [&](cairo_t* cr) {
+    struct Bird {
+      double x, y, scale;
+      bool right;
+    };
+    std::array<Bird, BIRDS> birds{};
+    for (int bird = 0; bird < BIRDS; ++bird) {
+      const double turn = 2 * std::numbers::pi * (bird + double(info.frame) / PICTURES) / BIRDS;
+      // Nearer the viewer is lower down and larger; the far half of the circle flies right.
+      const double depth = std::sin(turn);
+      birds[bird] = {12 + 7 * std::cos(turn), 13 + 4 * depth, 1.0 + 0.25 * depth, depth < 0};
+    }
+    std::sort(birds.begin(), birds.end(), [](const Bird& a, const Bird& b) { return a.y < b.y; });
+    for (const Bird& bird : birds) {
+      cairo_save(cr);
+      cairo_translate(cr, bird.x, bird.y);
+      cairo_scale(cr, bird.right ? bird.scale : -bird.scale, bird.scale);
+      cairo_move_to(cr, 3.2, -0.8);
+      cairo_line_to(cr, 5.6, 0.2);
+      cairo_line_to(cr, 3.2, 1.2);
+      cairo_close_path(cr);
+      SetColour(cr, palette::ORANGE);
+      FillAndOutline(cr, palette::OUTLINE, 0.8);
+      cairo_arc(cr, 0, 0, 3.6, 0, 2 * std::numbers::pi);
+      SetRadialGradient(cr, -1, -1.5, 4, palette::YELLOW, palette::HONEY);
+      FillAndOutline(cr, palette::OUTLINE, 1.0);
+      cairo_move_to(cr, -2.6, 0);
+      cairo_curve_to(cr, -1.5, -2.2, 0.5, -1.5, 0.2, 0.8);
+      cairo_close_path(cr);
+      SetColour(cr, palette::HONEY_DARK);
+      cairo_fill(cr);
+      cairo_arc(cr, 1.5, -0.8, 0.7, 0, 2 * std::numbers::pi);
+      SetColour(cr, palette::OUTLINE);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  });
+}
+
 const SheetPainter PAINTERS[] = {
-    {"aaabbb/erize1.png", &PaintErize},      {"aaabbb/erize2bgdr.png", &PaintErize},
-    {"aaabbb/erize3bgd.png", &PaintErize},   {"aaabbb/erize4bgr.png", &PaintErize},
-    {"aaabbb/erize5bg.png", &PaintErize},    {"aaabbb/erize6bdr.png", &PaintErize},
-    {"aaabbb/erize7bd.png", &PaintErize},    {"aaabbb/erize8br.png", &PaintErize},
-    {"aaabbb/erize9b.png", &PaintErize},     {"aaabbb/erize10gdr.png", &PaintErize},
-    {"aaabbb/erize11gd.png", &PaintErize},   {"aaabbb/erize12gr.png", &PaintErize},
-    {"aaabbb/erize13g.png", &PaintErize},    {"aaabbb/erize14dr.png", &PaintErize},
-    {"aaabbb/erize15d.png", &PaintErize},    {"aaabbb/erize16r.png", &PaintErize},
-    {"aaabbb/erizedead.png", &PaintFall},    {"aaabbb/siruco.png", &PaintShiruco},
-    {"aaabbb/crleo.png", &PaintCrleo},
+    {"aaabbb/erize1.png", &PaintErize},    {"aaabbb/erize2bgdr.png", &PaintErize},
+    {"aaabbb/erize3bgd.png", &PaintErize}, {"aaabbb/erize4bgr.png", &PaintErize},
+    {"aaabbb/erize5bg.png", &PaintErize},  {"aaabbb/erize6bdr.png", &PaintErize},
+    {"aaabbb/erize7bd.png", &PaintErize},  {"aaabbb/erize8br.png", &PaintErize},
+    {"aaabbb/erize9b.png", &PaintErize},   {"aaabbb/erize10gdr.png", &PaintErize},
+    {"aaabbb/erize11gd.png", &PaintErize}, {"aaabbb/erize12gr.png", &PaintErize},
+    {"aaabbb/erize13g.png", &PaintErize},  {"aaabbb/erize14dr.png", &PaintErize},
+    {"aaabbb/erize15d.png", &PaintErize},  {"aaabbb/erize16r.png", &PaintErize},
+    {"aaabbb/erizedead.png", &PaintFall},  {"aaabbb/siruco.png", &PaintShiruco},
+    {"aaabbb/crleo.png", &PaintCrleo},     {"aaabbb/hyoujou.png", &PaintMark},
+    {"aaabbb/rrrrr.png", &PaintHumming},   {"aaabbb/piyopiyo.png", &PaintDizzyBirds},
 };
 
 }  // namespace
