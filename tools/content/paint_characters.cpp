@@ -152,8 +152,7 @@ struct Pose {
   bool hurt = false;  // eyes shut, for the fall
 };
 
-Sprite WalkerPicture(const Figure& figure, const Pose& pose, const Outfit& outfit = {},
-                     bool showBoots = true) {
+Sprite WalkerPicture(const Figure& figure, const Pose& pose, const Outfit& outfit = {}) {
   const SpriteBook& book = SpriteSource(figure.book);
   const std::string facing(SpriteFacing(pose.facing));
   // A step lifts the body by a pixel and stretches the legs by one.
@@ -172,7 +171,7 @@ Sprite WalkerPicture(const Figure& figure, const Pose& pose, const Outfit& outfi
   }
   drawIfAny(facing + "_back", figure.bodyX, bodyY);
   const Sprite legs = Legs(book, pose.facing, pose.step);
-  DrawSprite(canvas, outfit.boots && showBoots ? InBoots(legs) : legs, figure.legsX,
+  DrawSprite(canvas, outfit.boots ? InBoots(legs) : legs, figure.legsX,
              figure.legsY - lift);
   DrawSprite(canvas, book.Get(facing), figure.bodyX, bodyY);
   if (pose.hurt) drawIfAny(facing + "_hurt", figure.bodyX, bodyY);
@@ -184,15 +183,16 @@ Sprite WalkerPicture(const Figure& figure, const Pose& pose, const Outfit& outfi
   return picture;
 }
 
-void DrawPicture(const FrameCanvas& canvas, const Sprite& picture, Facing facing) {
-  DrawSprite(canvas, picture, 0, 0, facing == Facing::Left ? Mirror::Horizontal : Mirror::None);
+// Pictures facing left are the ones facing right, mirrored.
+void DrawFacing(const FrameCanvas& canvas, const Sprite& picture, Facing facing, int y = 0) {
+  DrawSprite(canvas, picture, 0, y, facing == Facing::Left ? Mirror::Horizontal : Mirror::None);
 }
 
 // A walker sheet: a row per facing, four walk pictures per row.
 void PaintWalkerFrame(const Figure& figure, const Outfit& outfit, int frame,
                       const FrameCanvas& canvas) {
   const Pose pose{static_cast<Facing>(frame / 4), frame % 4};
-  DrawPicture(canvas, WalkerPicture(figure, pose, outfit), pose.facing);
+  DrawFacing(canvas, WalkerPicture(figure, pose, outfit), pose.facing);
 }
 
 void PaintErize(const FrameInfo& info, const FrameCanvas& canvas) {
@@ -213,18 +213,18 @@ constexpr int REELING_FRAMES = 4 * static_cast<int>(OUTFIT_SHEETS.size());
 constexpr int LYING_POSES = 8;
 constexpr int REVIVE_FIRST = REELING_FRAMES + LYING_POSES;
 
-// She spins on the spot, eyes shut, a quarter turn a picture, sinking as she goes.
+// She spins on the spot with her eyes shut, a quarter turn a picture, her knees giving way on
+// every other one; the cycle repeats until she drops.
 void PaintReeling(int frame, const FrameCanvas& canvas) {
   const Outfit outfit = OutfitOf(OUTFIT_SHEETS[frame / 4]);
   constexpr std::array<Facing, 4> SPIN = {Facing::Down, Facing::Right, Facing::Up, Facing::Left};
   const Facing facing = SPIN[frame % 4];
-  const Sprite picture = WalkerPicture(ERIZE, {facing, 0, true}, outfit);
-  DrawSprite(canvas, picture, 0, frame % 2,
-             facing == Facing::Left ? Mirror::Horizontal : Mirror::None);
+  DrawFacing(canvas, WalkerPicture(ERIZE, {facing, 0, true}, outfit), facing, frame % 2);
 }
 
 // The lying poses follow the armour, gloves and cape worn: pose 0 wears none of them, pose 1 all
-// three, and each later pose counts down through the mixes (armour, gloves, cape as bits).
+// three, and each later pose counts down through the mixes (armour, gloves, cape as bits). One
+// pose serves her with and without boots, so she lies in her own shoes.
 Outfit LyingOutfit(int pose) {
   const int worn = (8 - pose) % 8;
   return {false, (worn & 2) != 0, (worn & 4) != 0, (worn & 1) != 0};
@@ -232,7 +232,7 @@ Outfit LyingOutfit(int pose) {
 
 // Flat on the floor: her front picture turned a quarter clockwise, head to the right.
 void PaintLying(int pose, const FrameCanvas& canvas) {
-  const Sprite upright = WalkerPicture(ERIZE, {Facing::Down, 0, true}, LyingOutfit(pose), false);
+  const Sprite upright = WalkerPicture(ERIZE, {Facing::Down, 0, true}, LyingOutfit(pose));
   // Turned, the upright figure's rows become columns; these shifts lay her along the floor of
   // the cell instead of across its middle.
   constexpr int SHIFT_X = 2;
