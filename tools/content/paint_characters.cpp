@@ -171,8 +171,7 @@ Sprite WalkerPicture(const Figure& figure, const Pose& pose, const Outfit& outfi
   }
   drawIfAny(facing + "_back", figure.bodyX, bodyY);
   const Sprite legs = Legs(book, pose.facing, pose.step);
-  DrawSprite(canvas, outfit.boots ? InBoots(legs) : legs, figure.legsX,
-             figure.legsY - lift);
+  DrawSprite(canvas, outfit.boots ? InBoots(legs) : legs, figure.legsX, figure.legsY - lift);
   DrawSprite(canvas, book.Get(facing), figure.bodyX, bodyY);
   if (pose.hurt) drawIfAny(facing + "_hurt", figure.bodyX, bodyY);
   for (const Worn& part : worn) {
