@@ -20,8 +20,9 @@ std::vector<uint8_t> Sheet(const std::string& name) {
 
 TEST(ContentCharacters, EveryOutfitSheetLooksDifferent) {
   std::vector<std::vector<uint8_t>> sheets;
-  for (const char* name : OUTFIT_SHEETS)
+  for (const char* name : OUTFIT_SHEETS) {
     sheets.push_back(Sheet(name));
+  }
   for (size_t a = 0; a < sheets.size(); ++a) {
     for (size_t b = a + 1; b < sheets.size(); ++b) {
       EXPECT_NE(sheets[a], sheets[b]) << OUTFIT_SHEETS[a] << " and " << OUTFIT_SHEETS[b];
