@@ -81,7 +81,9 @@
   X(RED_DARK, 168, 50, 58) \
   X(ORANGE, 245, 156, 69) \
   X(YELLOW, 255, 224, 102) \
-  X(MINT, 150, 226, 200)
+  X(MINT, 150, 226, 200) \
+  X(MINT_LIGHT, 204, 246, 228) \
+  X(MINT_DARK, 84, 168, 150)
 // clang-format on
 
 namespace content::palette {
