@@ -80,31 +80,35 @@ void DrawKey(PixelArt& art, int variant) {
 }
 
 void DrawBoots(PixelArt& art, int) {
-  // A boot with a wing at the heel: the outfit part that makes Erize walk faster.
-  art.Fill(Either(Box(11, 6, 9, 16), Ellipse(18, 22, 9, 4.5)), WOOD_RAMP);
+  // A red boot with a wing at the heel, as she wears them: the outfit part that makes her
+  // walk faster.
+  art.Fill(Either(Box(11, 6, 9, 16), Ellipse(18, 22, 9, 4.5)), RED_RAMP);
   art.Fill(Box(9, 24.5, 19, 3), WOOD_DEEP);
-  art.Fill(Box(10, 5.5, 11, 3.5), BLUE_RAMP);
+  art.Fill(Box(10, 5.5, 11, 3.5), GOLD_RAMP);
   art.Fill(
       Either(Ellipse(6, 10, 4.5, 1.7), Either(Ellipse(5, 13.5, 5, 1.7), Ellipse(6, 17, 4, 1.6))),
       SKY_RAMP);
 }
 
-void DrawGlasses(PixelArt& art, int) {
-  const PixelArt::Shape rims =
-      Either(Minus(Disc(9, 17, 6), Disc(9, 17, 4)), Minus(Disc(23, 17, 6), Disc(23, 17, 4)));
-  art.Fill(Either(rims, Stroke(14, 15, 18, 15, 2)), GOLD_RAMP);
-  art.Fill(Either(Stroke(3.5, 16, 2, 11, 1.6), Stroke(28.5, 16, 30, 11, 1.6)), GOLD_DARK);
-  art.Fill(Either(Disc(9, 17, 4), Disc(23, 17, 4)), SKY_LIGHT);
-  art.Fill(Either(Stroke(7, 17, 9, 15, 1), Stroke(21, 17, 23, 15, 1)), WHITE);
+void DrawGloves(PixelArt& art, int) {
+  // A pair of white gloves with gold cuffs, as she wears them.
+  const PixelArt::Shape palms = Either(Ellipse(10, 16, 5, 6.5), Ellipse(22, 16, 5, 6.5));
+  const PixelArt::Shape thumbs = Either(Ellipse(4.5, 15, 2, 3), Ellipse(27.5, 15, 2, 3));
+  const PixelArt::Shape fingers = Either(Either(Box(6, 6, 2.5, 6), Box(9, 5, 2.5, 6)),
+                                         Either(Box(12, 6, 2.5, 6), Box(17.5, 6, 2.5, 6)));
+  const PixelArt::Shape moreFingers = Either(Box(20.5, 5, 2.5, 6), Box(23.5, 6, 2.5, 6));
+  art.Fill(Either(Either(palms, thumbs), Either(fingers, moreFingers)), CREAM_RAMP);
+  art.Fill(Either(Box(5.5, 21, 9, 4), Box(17.5, 21, 9, 4)), GOLD_RAMP);
 }
 
 void DrawCape(PixelArt& art, int) {
+  // Her petal-pink cape with its gold clasp: it keeps the office's hurting floors off her.
   const PixelArt::Shape cloth = [](double u, double v) {
     const double halfWidth = 4 + (v - 7) * 0.5;
     return v >= 7 && std::abs(u - 16) <= halfWidth && v <= 26.5 + std::sin(u * 1.1) * 1.3;
   };
-  art.Fill(cloth, RED_RAMP);
-  art.Fill(Box(15.5, 11, 1, 14), RED_DARK);
+  art.Fill(cloth, PETAL_RAMP);
+  art.Fill(Box(15.5, 11, 1, 14), PETAL_DARK);
   art.Fill(Ellipse(16, 7.5, 7.5, 2.5), GOLD_RAMP);
   art.Fill(Disc(16, 8, 1.8), SKY);
 }
@@ -207,8 +211,8 @@ struct ItemLook {
 };
 
 constexpr ItemLook KAGI_ITEMS[] = {
-    {DrawKey, 0},  {DrawKey, 1},  {DrawKey, 2},  {DrawKey, 3},   {DrawKey, 4},     {DrawKey, 5},
-    {DrawKey, 6},  {DrawKey, 7},  {DrawKey, 8},  {DrawBoots, 0}, {DrawGlasses, 0}, {DrawCape, 0},
+    {DrawKey, 0},  {DrawKey, 1},  {DrawKey, 2},  {DrawKey, 3},   {DrawKey, 4},    {DrawKey, 5},
+    {DrawKey, 6},  {DrawKey, 7},  {DrawKey, 8},  {DrawBoots, 0}, {DrawGloves, 0}, {DrawCape, 0},
     {DrawLamp, 0}, {DrawLamp, 1}, {DrawLamp, 2}, {DrawKey, 9},
 };
 
