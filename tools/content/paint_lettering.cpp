@@ -48,6 +48,22 @@ std::string_view AfterFirstLine(std::string_view text) {
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
+// Words that must stay on one line (a label, a number), shrunk until they fit the box and
+// centred in it.
+void DrawOneLineInBox(cairo_t* cr, std::string_view text, double x, double y, double width,
+                      double height, TextStyle style) {
+  constexpr double unbounded = 10000;
+  constexpr double smallest = 6;
+  TextSize size = MeasureText(text, unbounded, style);
+  while ((size.width > width || size.height > height) && style.size > smallest) {
+    style.size -= 0.5;
+    size = MeasureText(text, unbounded, style);
+  }
+  style.align = Align::Left;
+  DrawText(cr, text, x + (width - size.width) / 2, y + (height - size.height) / 2, size.width + 1,
+           style);
+}
+
 // Fills the current path with a top-to-bottom gradient and outlines it.
 void FillGradientAndOutline(cairo_t* cr, double top, Rgba upper, double bottom, Rgba lower,
                             Rgba outline, double width) {
@@ -254,7 +270,8 @@ int MenuItems(std::string_view sheet) {
 
 void PaintMenu(const FrameInfo& info, const FrameCanvas& canvas) {
   const int items = MenuItems(info.sheetName);
-  constexpr double rowHeight = 28;
+  // Rows shrink a little when there are many, so the panel keeps a margin inside the frame.
+  const double rowHeight = std::min(30.0, (canvas.height - 16.0) / items);
   constexpr double left = 22;
   const double width = canvas.width - 2 * left;
   const double top = (canvas.height - items * rowHeight) / 2;
@@ -484,8 +501,8 @@ void PaintGaugeLabel(const FrameInfo& info, const FrameCanvas& canvas) {
       RoundedPanel(cr, 3, 3, canvas.width - 6, canvas.height - 6, 18, tint.paper, tint.wash,
                    tint.edge, 4);
     }
-    DrawTextInBox(cr, ScriptLine(info.sheetName, info.frame), 6, 4, canvas.width - 12,
-                  canvas.height - 8, Title(full ? 34 : 26));
+    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 8, 4, canvas.width - 16,
+                     canvas.height - 8, Title(full ? 34 : 26));
   });
 }
 
@@ -511,8 +528,8 @@ void PaintProgressLabel(const FrameInfo& info, const FrameCanvas& canvas) {
                  pal::GOLD, 2);
     cairo_translate(cr, canvas.width / 2.0, 2 + tagLength);
     cairo_rotate(cr, -std::numbers::pi / 2);
-    DrawTextInBox(cr, ScriptLine(info.sheetName, info.frame), 8, -13, tagLength - 16, 26,
-                  OnDark(15, pal::GOLD_LIGHT));
+    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 8, -13, tagLength - 16, 26,
+                     OnDark(15, pal::GOLD_LIGHT));
   });
 }
 
@@ -557,8 +574,8 @@ void PaintBar(const FrameInfo& info, const FrameCanvas& canvas) {
       RoundedRectangle(cr, w / 2 - 38, 4, 76, h - 8, (h - 8) / 2);
       SetColour(cr, pal::OUTLINE, 0.85);
       FillAndOutline(cr, pal::GOLD, 1.5);
-      DrawTextInBox(cr, ScriptLine(info.sheetName, info.frame), w / 2 - 36, 5, 72, h - 10,
-                    OnDark(13));
+      DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), w / 2 - 34, 5, 68, h - 10,
+                       OnDark(13));
       return;
     }
     if (info.frame == 0) {
@@ -575,8 +592,8 @@ void PaintBar(const FrameInfo& info, const FrameCanvas& canvas) {
     }
     DarkBar(cr, w, h, true);
     Trough(cr, 12, 5, 328, 22);
-    DrawTextInBox(cr, ScriptLine(info.sheetName, info.frame), 344, 3, 86, h - 6,
-                  OnDark(14, pal::GOLD_LIGHT));
+    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 344, 3, 86, h - 6,
+                     OnDark(14, pal::GOLD_LIGHT));
   });
 }
 
@@ -597,16 +614,20 @@ void PaintItemNotice(const FrameInfo& info, const FrameCanvas& canvas) {
   });
 }
 
-// The seconds left before the chill takes the next heart, 0 to 60, squeezed to fit 16 pixels;
-// the last ten turn red.
+// The seconds left before the chill takes the next heart, 0 to 60, squeezed sideways to fit
+// 16 pixels; the last ten turn red.
 void PaintSeconds(const FrameInfo& info, const FrameCanvas& canvas) {
-  constexpr double squeeze = 0.5;
   constexpr int WARNING_SECONDS = 10;
+  constexpr double widest = 0.62;
   const Rgba colour = info.frame <= WARNING_SECONDS ? pal::RED_LIGHT : pal::CREAM_LIGHT;
+  const TextStyle style{28, Weight::Title, colour, pal::OUTLINE, 3, Align::Left};
+  const std::string digits = std::to_string(info.frame);
+  const TextSize size = MeasureText(digits, 1000, style);
+  const double squeeze = std::min(widest, (canvas.width - 1) / size.width);
   PaintVector(canvas, [&](cairo_t* cr) {
     cairo_scale(cr, squeeze, 1);
-    DrawTextInBox(cr, std::to_string(info.frame), 0, 0, canvas.width / squeeze, canvas.height,
-                  {26, Weight::Title, colour, pal::OUTLINE, 3, Align::Centre});
+    DrawText(cr, digits, (canvas.width / squeeze - size.width) / 2,
+             (canvas.height - size.height) / 2, size.width + 1, style);
   });
 }
 
@@ -620,8 +641,8 @@ void PaintCrleoLife(const FrameInfo& info, const FrameCanvas& canvas) {
   const double w = canvas.width, h = canvas.height;
   PaintVector(canvas, [&](cairo_t* cr) {
     if (info.frame > EMPTY) {
-      DrawTextInBox(cr, ScriptLine(info.sheetName, info.frame), 0, 0, w, h,
-                    OnDark(12, pal::GOLD_LIGHT));
+      DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 0, 0, w, h,
+                       OnDark(12, pal::GOLD_LIGHT));
       return;
     }
     RoundedRectangle(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
@@ -665,15 +686,18 @@ void PaintErizeLife(const FrameInfo& info, const FrameCanvas& canvas) {
       const int points = std::clamp(hearts.life - 2 * heart, 0, 2);
       HeartPath(cr, cx, cy, size);
       SetColour(cr, pal::NIGHT_DARK, 0.75);
-      cairo_fill_preserve(cr);
+      cairo_fill(cr);
       if (points > 0) {
+        // A single point fills the heart's left half.
         cairo_save(cr);
         cairo_rectangle(cr, cx - slot / 2, 0, points == 2 ? slot : slot / 2, canvas.height);
         cairo_clip(cr);
+        HeartPath(cr, cx, cy, size);
         SetLinearGradient(cr, 0, cy - size / 2, pal::RED_LIGHT, 0, cy + size / 2, pal::RED);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
         cairo_restore(cr);
       }
+      HeartPath(cr, cx, cy, size);
       SetColour(cr, pal::OUTLINE);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
@@ -711,7 +735,7 @@ const StaffFrame STAFF_FRAMES[] = {
     {330, 8, 48, true},    // 9
     {330, 6, 52, false},   // 10
     {340, 8, 48, true},    // 11
-    {150, 2, 42, false},   // 12, shown larger and mostly off the screen
+    {150, 2, 46, false},   // 12, shown larger and mostly off the screen
     {290, 4, 56, false},   // 13
     {290, 4, 56, false},   // 14
     {180, 4, 56, false},   // 15, half off the screen
