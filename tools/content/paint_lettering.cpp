@@ -2,6 +2,7 @@
 // comes from the sheet's script file; the code only decides where and how it is lettered.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -36,8 +37,8 @@ TextStyle Title(double size, Rgba colour = pal::INK, Align align = Align::Centre
 }
 
 // Light words on the dark heads-up bars, with a dark rim so they stay crisp over any colour.
-TextStyle OnDark(double size, Rgba colour = pal::CREAM_LIGHT, Align align = Align::Centre) {
-  return {size, Weight::Title, colour, pal::OUTLINE, 1.5, align};
+TextStyle OnDark(double size, Rgba colour = pal::CREAM_LIGHT) {
+  return {size, Weight::Title, colour, pal::OUTLINE, 1.5, Align::Centre};
 }
 
 // Everything after the first line break; the first line is a caption or a heading.
@@ -241,10 +242,6 @@ void PaintTitleCornerPill(const FrameInfo& info, const FrameCanvas& canvas) {
 // ---------------------------------------------------------------------------------------------
 // Lists with one entry picked out: frame k of a menu picks out item k, whose words are line k.
 
-void HighlightPill(cairo_t* cr, double x, double y, double w, double h) {
-  RoundedPanel(cr, x, y, w, h, h / 2, pal::PETAL_LIGHT, pal::PETAL, pal::PETAL_DEEP, 2);
-}
-
 struct Menu {
   std::string_view sheet;
   int items;
@@ -286,7 +283,8 @@ void PaintMenu(const FrameInfo& info, const FrameCanvas& canvas) {
         DrawTextInBox(cr, words, left, y, width, rowHeight, Body(17, pal::Faded(pal::INK, 0.8)));
         continue;
       }
-      HighlightPill(cr, left, y + 2, width, rowHeight - 4);
+      RoundedPanel(cr, left, y + 2, width, rowHeight - 4, rowHeight / 2 - 2, pal::PETAL_LIGHT,
+                   pal::PETAL, pal::PETAL_DEEP, 2);
       HeartPath(cr, left + 16, y + rowHeight / 2, 14);
       SetColour(cr, pal::RED);
       FillAndOutline(cr, pal::RED_DARK, 1.2);
@@ -362,6 +360,7 @@ void PaintTrackList(const FrameInfo& info, const FrameCanvas& canvas) {
                      pal::GOLD_LIGHT, pal::GOLD, pal::GOLD_DARK, 2);
         PlayTriangle(cr, right - 30, y + rowHeight / 2);
       }
+      cairo_new_path(cr);
       cairo_arc(cr, left + 30, y + rowHeight / 2, 12, 0, 2 * std::numbers::pi);
       SetColour(cr, picked ? pal::PETAL_DEEP : pal::PETAL);
       FillAndOutline(cr, pal::WHITE, 1.5);
@@ -582,6 +581,7 @@ void PaintBar(const FrameInfo& info, const FrameCanvas& canvas) {
       DarkBar(cr, w, h, false);
       Trough(cr, 12, 3, 136, h - 6);
       for (int slot = 0; slot < 28; ++slot) {
+        cairo_new_sub_path(cr);
         cairo_arc(cr, 152 + 16 * slot, h / 2, 1.5, 0, 2 * std::numbers::pi);
       }
       SetColour(cr, pal::VIOLET_LIGHT, 0.4);
@@ -592,7 +592,7 @@ void PaintBar(const FrameInfo& info, const FrameCanvas& canvas) {
     }
     DarkBar(cr, w, h, true);
     Trough(cr, 12, 5, 328, 22);
-    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 344, 3, 86, h - 6,
+    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 344, 3, 82, h - 6,
                      OnDark(14, pal::GOLD_LIGHT));
   });
 }
