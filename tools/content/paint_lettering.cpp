@@ -744,10 +744,12 @@ const StaffFrame STAFF_FRAMES[] = {
     {330, 8, 48, true},    // 18
 };
 
+TextStyle StaffStyle(const StaffFrame& frame) {
+  return frame.heading ? Title(28, pal::PETAL_DEEP, Align::Left) : Body(21, pal::INK, Align::Left);
+}
+
 void StaffLettering(cairo_t* cr, std::string_view words, const StaffFrame& frame) {
-  const TextStyle style =
-      frame.heading ? Title(28, pal::PETAL_DEEP, Align::Left) : Body(21, pal::INK, Align::Left);
-  DrawTextInBox(cr, words, 6, frame.top, frame.visibleWidth - 12, frame.height, style);
+  DrawTextInBox(cr, words, 6, frame.top, frame.visibleWidth - 12, frame.height, StaffStyle(frame));
 }
 
 void PaintStaffName(const FrameInfo& info, const FrameCanvas& canvas) {
@@ -756,28 +758,34 @@ void PaintStaffName(const FrameInfo& info, const FrameCanvas& canvas) {
   });
 }
 
-// The line that thanks the player. Frame 0 rests; frames 1 to 11 play once forwards and back,
-// a star skipping along the words and leaving sparkles behind it.
+// The line that thanks the player. Frame 0 rests; frames 1 to 11 play once forwards and back:
+// a star with a warm glow sweeps through the words, behind them so they stay readable, and
+// leaves sparkles in its wake. It keeps to the words' own rows, clear of the names above.
 void PaintPlayerCredit(const FrameInfo& info, const FrameCanvas& canvas) {
   constexpr StaffFrame words{236, 4, 56, true};
   constexpr int LAST = 11;
+  const std::string& thanks = ScriptLine(info.sheetName, 0);
+  const double reach = MeasureText(thanks, words.visibleWidth - 12, StaffStyle(words)).width;
+  const double middle = canvas.height / 2.0;
   PaintVector(canvas, [&](cairo_t* cr) {
-    StaffLettering(cr, ScriptLine(info.sheetName, 0), words);
-    if (info.frame == 0) {
-      return;
-    }
-    const double progress = static_cast<double>(info.frame) / LAST;
-    const double starX = 10 + (words.visibleWidth - 20) * progress;
-    const double hop = std::abs(std::sin(progress * 3 * std::numbers::pi));
-    for (int trail = 1; trail <= 4; ++trail) {
-      const double x = starX - 18 * trail;
-      if (x > 4) {
-        Sparkle(cr, x, 12 + 8 * ((trail + info.frame) % 2), 5 - trail, pal::GOLD_LIGHT);
+    if (info.frame > 0) {
+      const double progress = static_cast<double>(info.frame) / LAST;
+      const double starX = 6 + reach * progress;
+      SetRadialGradient(cr, starX, middle, 30, pal::Faded(pal::GOLD_LIGHT, 0.9),
+                        pal::Faded(pal::GOLD_LIGHT, 0));
+      cairo_paint(cr);
+      for (int trail = 1; trail <= 3; ++trail) {
+        const double x = starX - 22 * trail;
+        const double wobble = (trail + info.frame) % 2 == 0 ? -8 : 8;
+        if (x > 4) {
+          Sparkle(cr, x, middle + wobble, 6 - trail, pal::GOLD_LIGHT);
+        }
       }
+      StarPath(cr, starX, middle, 13, 5.5, progress * 2);
+      SetColour(cr, pal::GOLD);
+      FillAndOutline(cr, pal::GOLD_DARK, 1.5);
     }
-    StarPath(cr, starX, 14 - 8 * hop, 11, 4.5, progress * 2);
-    SetColour(cr, pal::GOLD);
-    FillAndOutline(cr, pal::GOLD_DARK, 1.5);
+    StaffLettering(cr, thanks, words);
   });
 }
 
