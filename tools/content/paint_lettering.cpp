@@ -78,6 +78,15 @@ void RoundedPanel(cairo_t* cr, double x, double y, double w, double h, double ra
   FillGradientAndOutline(cr, y, upper, y + h, lower, outline, outlineWidth);
 }
 
+// A card that floats over the scene: a soft shadow below and to the right, then the card.
+void ShadowedPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba upper,
+                   Rgba lower, Rgba outline) {
+  RoundedRectangle(cr, x + 3, y + 5, w, h, radius);
+  SetColour(cr, pal::OUTLINE, 0.25);
+  cairo_fill(cr);
+  RoundedPanel(cr, x, y, w, h, radius, upper, lower, outline, 4);
+}
+
 void Sparkle(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
   StarPath(cr, cx, cy, size, size * 0.4, 0);
   SetColour(cr, colour);
@@ -451,10 +460,7 @@ void PaintSceneTitle(const FrameInfo& info, const FrameCanvas& canvas) {
   const CardLook& look = CARD_LOOKS[info.frame];
   const std::string& text = ScriptLine(info.sheetName, info.frame);
   PaintVector(canvas, [&](cairo_t* cr) {
-    RoundedRectangle(cr, 14, 50, canvas.width - 28, 104, 30);
-    SetColour(cr, pal::OUTLINE, 0.25);
-    cairo_fill(cr);
-    RoundedPanel(cr, 10, 44, canvas.width - 28, 104, 30, look.paper, look.wash, look.edge, 4);
+    ShadowedPanel(cr, 10, 44, canvas.width - 28, 104, 30, look.paper, look.wash, look.edge);
     DrawTextInBox(cr, FirstLine(text), 30, 52, canvas.width - 68, 56, Title(36));
     DrawTextInBox(cr, AfterFirstLine(text), 30, 106, canvas.width - 68, 34, Body(17, look.edge));
     Sparkle(cr, 22, 48, 12, look.sparkle);
@@ -476,10 +482,7 @@ void PaintMovePlate(const FrameInfo& info, const FrameCanvas& canvas) {
   const Tint& tint = PlateTint(info.frame);
   const std::string& text = ScriptLine(info.sheetName, info.frame);
   PaintVector(canvas, [&](cairo_t* cr) {
-    RoundedRectangle(cr, 9, 25, canvas.width - 14, 66, 22);
-    SetColour(cr, pal::OUTLINE, 0.25);
-    cairo_fill(cr);
-    RoundedPanel(cr, 6, 20, canvas.width - 14, 66, 22, tint.paper, tint.wash, tint.edge, 4);
+    ShadowedPanel(cr, 6, 20, canvas.width - 14, 66, 22, tint.paper, tint.wash, tint.edge);
     NameTag(cr, FirstLine(text), 22, 4, 26, tint.tag);
     // The plate is shown at six tenths of its size, so its name is lettered large.
     DrawTextInBox(cr, AfterFirstLine(text), 24, 30, canvas.width - 50, 52, Title(34));
@@ -565,35 +568,44 @@ void Hourglass(cairo_t* cr, double cx, double cy) {
   FillAndOutline(cr, pal::GOLD_DARK, 1.2);
 }
 
+void DrawSkipHint(cairo_t* cr, std::string_view words, double w, double h) {
+  RoundedRectangle(cr, w / 2 - 38, 4, 76, h - 8, (h - 8) / 2);
+  SetColour(cr, pal::OUTLINE, 0.85);
+  FillAndOutline(cr, pal::GOLD, 1.5);
+  DrawOneLineInBox(cr, words, w / 2 - 34, 5, 68, h - 10, OnDark(13));
+}
+
+// Troughs under the hearts and the seconds, and a faint dot for each item icon's place.
+void DrawBottomBar(cairo_t* cr, double w, double h) {
+  DarkBar(cr, w, h, false);
+  Trough(cr, 12, 3, 136, h - 6);
+  for (int slot = 0; slot < 28; ++slot) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 152 + 16 * slot, h / 2, 1.5, 0, 2 * std::numbers::pi);
+  }
+  SetColour(cr, pal::VIOLET_LIGHT, 0.4);
+  cairo_fill(cr);
+  Trough(cr, 604, 3, 34, h - 6);
+  Hourglass(cr, 631, h / 2);
+}
+
+void DrawBattleTopBar(cairo_t* cr, std::string_view words, double w, double h) {
+  DarkBar(cr, w, h, true);
+  Trough(cr, 12, 5, 328, 22);
+  DrawOneLineInBox(cr, words, 344, 3, 82, h - 6, OnDark(14, pal::GOLD_LIGHT));
+}
+
 void PaintBar(const FrameInfo& info, const FrameCanvas& canvas) {
   constexpr int SKIP_HINT = 10;
   const double w = canvas.width, h = canvas.height;
   PaintVector(canvas, [&](cairo_t* cr) {
-    if (info.frame == SKIP_HINT) {
-      RoundedRectangle(cr, w / 2 - 38, 4, 76, h - 8, (h - 8) / 2);
-      SetColour(cr, pal::OUTLINE, 0.85);
-      FillAndOutline(cr, pal::GOLD, 1.5);
-      DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), w / 2 - 34, 5, 68, h - 10,
-                       OnDark(13));
-      return;
-    }
     if (info.frame == 0) {
-      DarkBar(cr, w, h, false);
-      Trough(cr, 12, 3, 136, h - 6);
-      for (int slot = 0; slot < 28; ++slot) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 152 + 16 * slot, h / 2, 1.5, 0, 2 * std::numbers::pi);
-      }
-      SetColour(cr, pal::VIOLET_LIGHT, 0.4);
-      cairo_fill(cr);
-      Trough(cr, 604, 3, 34, h - 6);
-      Hourglass(cr, 631, h / 2);
-      return;
+      DrawBottomBar(cr, w, h);
+    } else if (info.frame == SKIP_HINT) {
+      DrawSkipHint(cr, ScriptLine(info.sheetName, info.frame), w, h);
+    } else {
+      DrawBattleTopBar(cr, ScriptLine(info.sheetName, info.frame), w, h);
     }
-    DarkBar(cr, w, h, true);
-    Trough(cr, 12, 5, 328, 22);
-    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 344, 3, 82, h - 6,
-                     OnDark(14, pal::GOLD_LIGHT));
   });
 }
 
