@@ -647,7 +647,7 @@ void PaintSeconds(const FrameInfo& info, const FrameCanvas& canvas) {
 // Life gauges.
 
 // Crleo's life: frame 0 full, each later frame one twentieth less, frame 20 empty; frame 21
-// blinks over the empty bar once his magic is spent.
+// blinks over the empty bar once his life is worn away.
 void PaintCrleoLife(const FrameInfo& info, const FrameCanvas& canvas) {
   constexpr int EMPTY = 20;
   const double w = canvas.width, h = canvas.height;
