@@ -1,0 +1,83 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/asset_catalogue.h"
+#include "tools/content/painters.h"
+#include "tools/content/script_lines.h"
+
+namespace {
+
+// The catalogue sheet whose file is "aaabbb/NAME.png"; nullptr when there is none.
+const PictureSheet* SheetNamed(std::string_view name) {
+  for (const PictureSheet& sheet : pictureSheets) {
+    if (std::string_view(sheet.file) == "aaabbb/" + std::string(name) + ".png") {
+      return &sheet;
+    }
+  }
+  return nullptr;
+}
+
+// One frame painted on its own, as the sheet's painter draws it.
+struct PaintedFrame {
+  std::vector<uint8_t> pixels;
+
+  bool Empty() const {
+    for (size_t i = 3; i < pixels.size(); i += 4) {
+      if (pixels[i] != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+PaintedFrame Paint(const PictureSheet& sheet, std::string_view name, int frame) {
+  PaintedFrame painted{std::vector<uint8_t>(sheet.frameWidth * sheet.frameHeight * 4)};
+  const content::FrameCanvas canvas{painted.pixels.data(), sheet.frameWidth, sheet.frameHeight,
+                                    sheet.frameWidth * 4};
+  const int index = static_cast<int>(&sheet - pictureSheets);
+  content::PainterFor(sheet.file)({name, index, frame}, canvas);
+  return painted;
+}
+
+TEST(ContentLettering, EveryScriptBelongsToASheetAndEveryLineToOneOfItsFrames) {
+  for (const auto& [name, lines] : content::AllScripts()) {
+    SCOPED_TRACE(name);
+    const PictureSheet* sheet = SheetNamed(name);
+    ASSERT_NE(sheet, nullptr);
+    for (const auto& [frame, words] : lines) {
+      EXPECT_GE(frame, 0);
+      EXPECT_LT(frame, sheet->frames);
+    }
+  }
+}
+
+// A painter asks for the line of every frame that shows words and throws when it is missing,
+// so painting every frame of a scripted sheet proves that no words are missing.
+TEST(ContentLettering, EveryFrameOfEveryScriptedSheetPaints) {
+  for (const auto& [name, lines] : content::AllScripts()) {
+    const PictureSheet* sheet = SheetNamed(name);
+    ASSERT_NE(sheet, nullptr) << name;
+    for (int frame = 0; frame < sheet->frames; ++frame) {
+      EXPECT_NO_THROW(Paint(*sheet, name, frame)) << name << " frame " << frame;
+    }
+  }
+}
+
+TEST(ContentLettering, TalkBubblesAreDrawnExactlyOnTheFramesThatHaveLines) {
+  for (const std::string_view name : {"purorofukidasi", "purorofukidasi2"}) {
+    const PictureSheet* sheet = SheetNamed(name);
+    ASSERT_NE(sheet, nullptr) << name;
+    const content::ScriptLines& lines = content::SheetScript(name);
+    for (int frame = 0; frame < sheet->frames; ++frame) {
+      EXPECT_EQ(Paint(*sheet, name, frame).Empty(), !lines.contains(frame))
+          << name << " frame " << frame;
+    }
+  }
+}
+
+}  // namespace
