@@ -255,7 +255,6 @@ void Face(cairo_t* cr, const FaceStyle& face, const Look& look) {
   }
   for (int side : {-1, 1}) {
     Eye(cr, face, look.eyes, side);
-    Brow(cr, face, look.brows, side);
   }
   // A small nose shadow, lit from the top left.
   cairo_move_to(cr, 2, face.eyeY + face.eyeRy + 2);
@@ -304,7 +303,7 @@ struct ArmPair {
   ArmShape viewerLeft, viewerRight;
 };
 
-// Elbow and hand places for shoulders 64 units from the middle; wider shoulders stretch them.
+// Elbow and hand places for shoulders 64 units from the middle; wider shoulders move them out.
 ArmPair ArmPose(Arms arms) {
   const ArmShape hidden{false, {}, {}};
   const ArmShape down{true, {-66, 180}, {-58, 262}};
@@ -319,17 +318,17 @@ ArmPair ArmPose(Arms arms) {
     case Arms::Cup:
       return {{true, {-86, 188}, {-24, 168}}, {true, {86, 188}, {24, 168}}};
     case Arms::Sip:
-      return {{true, {-84, 170}, {-20, 78}}, {true, {84, 170}, {20, 78}}};
+      return {{true, {-84, 170}, {-20, 68}}, {true, {84, 170}, {20, 68}}};
     case Arms::Wand:
       return {down, {true, {112, 120}, {104, 20}}};
     case Arms::Point:
-      return {down, {true, {118, 112}, {164, 66}}};
+      return {down, {true, {112, 112}, {148, 70}}};
     case Arms::Up:
-      return {{true, {-116, 40}, {-104, -64}}, {true, {116, 40}, {104, -64}}};
+      return {{true, {-124, 70}, {-150, -16}}, {true, {124, 70}, {150, -16}}};
     case Arms::WindUp:
-      return {down, {true, {128, 66}, {136, -30}}};
+      return {down, {true, {112, 70}, {100, -26}}};
     case Arms::Throw:
-      return {down, {true, {70, 150}, {-52, 150}}};
+      return {{true, {-116, 112}, {-160, 72}}, downRight};
     case Arms::Chin:
       return {{true, {-76, 196}, {-4, 176}}, {true, {76, 170}, {24, 70}}};
     case Arms::Clasp:
@@ -342,10 +341,10 @@ ArmPair ArmPose(Arms arms) {
 
 void Arm(cairo_t* cr, const BodyStyle& body, const ArmShape& arm, int side) {
   if (!arm.shown) return;
-  const double stretch = body.shoulderX / 64;
+  const double widen = side * (body.shoulderX - 64) * 0.6;
   const Point shoulder{side * body.shoulderX, 100};
-  const Point elbow{arm.elbow.x * stretch, arm.elbow.y};
-  const Point hand{arm.hand.x * stretch, arm.hand.y};
+  const Point elbow{arm.elbow.x + widen, arm.elbow.y};
+  const Point hand{arm.hand.x + widen, arm.hand.y};
   Tube(cr, shoulder, elbow, hand, body.armWidth, body.sleeve);
   Hand(cr, hand, body.armWidth * 0.62, body.hand);
 }
@@ -358,16 +357,16 @@ void DrawArms(cairo_t* cr, const BodyStyle& body, Arms arms) {
 
 // What the hands hold, drawn over them.
 void DrawProps(cairo_t* cr, const BodyStyle& body, Arms arms) {
-  const double stretch = body.shoulderX / 64;
+  const double widen = (body.shoulderX - 64) * 0.6;
   switch (arms) {
     case Arms::Cup:
       DrawTeacup(cr, 0, 150, 52);
       return;
     case Arms::Sip:
-      DrawTeacup(cr, 0, 64, 52);
+      DrawTeacup(cr, 0, 54, 52);
       return;
     case Arms::Wand: {
-      const Point hand{104 * stretch, 20};
+      const Point hand{104 + widen, 20};
       cairo_move_to(cr, hand.x, hand.y + 10);
       cairo_line_to(cr, hand.x + 6, hand.y - 46);
       StrokeLine(cr, 5, palette::OUTLINE);
@@ -378,6 +377,19 @@ void DrawProps(cairo_t* cr, const BodyStyle& body, Arms arms) {
       StrokeLine(cr, 6, palette::OUTLINE);
       Ellipse(cr, hand.x + 8, hand.y - 64, 16, 18);
       StrokeLine(cr, 3, palette::PETAL);
+      Hand(cr, hand, body.armWidth * 0.62, body.hand);
+      return;
+    }
+    case Arms::WindUp: {
+      // A ball of green light, about to be thrown.
+      const Point hand{100 + widen, -26};
+      SetRadialGradient(cr, hand.x, hand.y - 14, 40, palette::Faded(palette::LEAF_LIGHT, 0.9),
+                        palette::Faded(palette::LEAF_LIGHT, 0));
+      cairo_arc(cr, hand.x, hand.y - 14, 40, 0, 2 * PI);
+      cairo_fill(cr);
+      Ellipse(cr, hand.x, hand.y - 16, 17, 17);
+      SetRadialGradient(cr, hand.x - 5, hand.y - 22, 20, palette::WHITE, palette::MINT);
+      Outline(cr);
       Hand(cr, hand, body.armWidth * 0.62, body.hand);
       return;
     }
@@ -486,7 +498,7 @@ void ErizeFrontHair(cairo_t* cr) {
 }
 
 void ErizeBody(cairo_t* cr, double bodyLength) {
-  const bool fullFigure = bodyLength > BUST;
+  const bool fullFigure = bodyLength >= FULL_FIGURE;
   if (fullFigure) {
     Legs(cr, 340, bodyLength, palette::SKIN, palette::BLUE_DEEP);
     Skirt(cr, 180, 372, 118, palette::BLUE_LIGHT, palette::BLUE_DARK);
@@ -579,7 +591,7 @@ void ShirucoFrontHair(cairo_t* cr) {
 }
 
 void ShirucoBody(cairo_t* cr, double bodyLength) {
-  const bool fullFigure = bodyLength > BUST;
+  const bool fullFigure = bodyLength >= FULL_FIGURE;
   if (fullFigure) {
     Legs(cr, 330, bodyLength, palette::CREAM_LIGHT, palette::WOOD_DARK);
     Skirt(cr, 190, 350, 96, palette::LEAF, palette::LEAF_DEEP);
@@ -685,7 +697,7 @@ void CrleoMonocle(cairo_t* cr) {
 }
 
 void CrleoBody(cairo_t* cr, double bodyLength) {
-  const bool fullFigure = bodyLength > BUST;
+  const bool fullFigure = bodyLength >= FULL_FIGURE;
   const double bottom = fullFigure ? bodyLength - 30 : bodyLength + 10;
   // The cape falls behind him, lined in red.
   cairo_move_to(cr, -78, 84);
@@ -761,6 +773,10 @@ void DrawCharacter(cairo_t* cr, const CharacterParts& parts, const Look& look, d
     HeadShape(cr, parts.headHalfWidth, parts.chin);
     Face(cr, parts.face, look);
     parts.frontHair(cr);
+    // Brows show through the fringe, or half of every expression would be hidden.
+    for (int side : {-1, 1}) {
+      Brow(cr, parts.face, look.brows, side);
+    }
     if (parts.overFace != nullptr) parts.overFace(cr);
   });
   DrawArms(cr, parts.body, look.arms);

@@ -32,7 +32,7 @@ struct Look {
 
 // How much of the character below the head is drawn, in units under the head's centre.
 constexpr double BUST = 300;
-constexpr double FULL_FIGURE = 600;
+constexpr double FULL_FIGURE = 520;
 
 void DrawErize(cairo_t* cr, const Look& look, double bodyLength = BUST);
 void DrawShiruco(cairo_t* cr, const Look& look, double bodyLength = BUST);
