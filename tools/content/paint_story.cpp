@@ -52,8 +52,12 @@ constexpr Look ERIZE_TALK[] = {
     {.eyes = Eyes::Half, .arms = Arms::Down},
     {.eyes = Eyes::Shut, .arms = Arms::Down},
     {.mouth = Mouth::Firm, .brows = Brows::Fierce, .arms = Arms::Down},
-    {.eyes = Eyes::Squeeze, .mouth = Mouth::Ouch, .brows = Brows::Worried, .arms = Arms::Down,
-     .sweat = true, .tilt = -0.08},
+    {.eyes = Eyes::Squeeze,
+     .mouth = Mouth::Ouch,
+     .brows = Brows::Worried,
+     .arms = Arms::Down,
+     .sweat = true,
+     .tilt = -0.08},
 };
 // Shiruco does not blink in the prologue; her second face is her worried one.
 constexpr Look SHIRUCO_TALK[] = {
@@ -116,10 +120,6 @@ void PaintTitlePortrait(const FrameInfo& info, const FrameCanvas& canvas) {
 struct CardColours {
   Rgba light, deep, rays;
 };
-constexpr CardColours ERIZE_BUBBLE_CARD{palette::SKY_LIGHT, palette::SKY_DARK, palette::WHITE};
-constexpr CardColours ERIZE_TEA_CARD{palette::PETAL_LIGHT, palette::PETAL_DARK, palette::CREAM_LIGHT};
-constexpr CardColours SHIRUCO_CARD{palette::LEAF_LIGHT, palette::LEAF_DARK, palette::CREAM_LIGHT};
-constexpr CardColours CRLEO_CARD{palette::VIOLET_LIGHT, palette::NIGHT, palette::GOLD_LIGHT};
 
 // The card is slanted, so the cut-in reads as a burst of action rather than a framed photo.
 void CardPath(cairo_t* cr, const FrameCanvas& canvas) {
@@ -156,10 +156,10 @@ void DrawCard(cairo_t* cr, const FrameCanvas& canvas, const CardColours& colours
 }
 
 // Bubbles for Erize's bubble move, leaves of light for Shiruco's, stars for Crleo's.
-enum class Burst { None, Bubbles, Steam, Leaves, Stars };
+enum class Burst { Bubbles, Steam, Leaves, Stars };
 
 void DrawBurst(cairo_t* cr, const FrameCanvas& canvas, Burst burst, int seed) {
-  for (int item = 0; item < 9 && burst != Burst::None; ++item) {
+  for (int item = 0; item < 9; ++item) {
     const double x = 12 + Scatter(seed * 97 + item * 2) * (canvas.width - 24);
     const double y = 12 + Scatter(seed * 97 + item * 2 + 1) * (canvas.height - 40);
     const double size = 8 + 14 * Scatter(seed * 13 + item);
@@ -180,36 +180,58 @@ void DrawBurst(cairo_t* cr, const FrameCanvas& canvas, Burst burst, int seed) {
         SetColour(cr, item % 2 == 0 ? palette::GOLD : palette::GOLD_LIGHT);
         FillAndOutline(cr, palette::OUTLINE, 2);
         break;
-      case Burst::None:
-        break;
     }
   }
 }
 
-enum class Who { Erize, Shiruco, Crleo };
+// Each move has its card: who stands on it, its colours and what bursts around them.
+enum class Card { Bubble, Tea, Shiruco, Crleo };
 
-struct CutIn {
-  Who who;
-  Look look;
-  const CardColours* card;
+struct CardLook {
+  CharacterDrawing character;
+  double x, headY, scale;
+  CardColours colours;
   Burst burst;
 };
 
+const CardLook CARDS[] = {
+    {story::DrawErize,
+     96,
+     150,
+     0.9,
+     {palette::SKY_LIGHT, palette::SKY_DARK, palette::WHITE},
+     Burst::Bubbles},
+    {story::DrawErize,
+     96,
+     150,
+     0.9,
+     {palette::PETAL_LIGHT, palette::PETAL_DARK, palette::CREAM_LIGHT},
+     Burst::Steam},
+    {story::DrawShiruco,
+     100,
+     150,
+     0.9,
+     {palette::LEAF_LIGHT, palette::LEAF_DARK, palette::CREAM_LIGHT},
+     Burst::Leaves},
+    {story::DrawCrleo,
+     104,
+     140,
+     0.72,
+     {palette::VIOLET_LIGHT, palette::NIGHT, palette::GOLD_LIGHT},
+     Burst::Stars},
+};
+
+struct CutIn {
+  Card card;
+  Look look;
+};
+
 void PaintCutIn(const FrameInfo& info, const FrameCanvas& canvas, const CutIn& cut) {
+  const CardLook& card = CARDS[static_cast<int>(cut.card)];
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawCard(cr, canvas, *cut.card, info.frame + info.sheetIndex);
-    DrawBurst(cr, canvas, cut.burst, info.frame + 7 * info.sheetIndex);
-    switch (cut.who) {
-      case Who::Erize:
-        DrawStanding(cr, canvas, story::DrawErize, cut.look, 96, 150, 0.9);
-        break;
-      case Who::Shiruco:
-        DrawStanding(cr, canvas, story::DrawShiruco, cut.look, 100, 150, 0.9);
-        break;
-      case Who::Crleo:
-        DrawStanding(cr, canvas, story::DrawCrleo, cut.look, 104, 140, 0.72);
-        break;
-    }
+    DrawCard(cr, canvas, card.colours, info.frame + info.sheetIndex);
+    DrawBurst(cr, canvas, card.burst, info.frame + 7 * info.sheetIndex);
+    DrawStanding(cr, canvas, card.character, cut.look, card.x, card.headY, card.scale);
   });
 }
 
@@ -217,59 +239,38 @@ void PaintCutIn(const FrameInfo& info, const FrameCanvas& canvas, const CutIn& c
 // 2 holds, 5 to 10 play while she leaves); 11 to 15 are the tea move's sip, 16 to 20 its
 // contented fade-out. Frame 1 is a spare wink of the bubble move.
 const CutIn ERIZE_CUT_INS[] = {
-    {Who::Erize, {.mouth = Mouth::Grin, .brows = Brows::Fierce, .arms = Arms::Wand},
-     &ERIZE_BUBBLE_CARD, Burst::Bubbles},
-    {Who::Erize, {.eyes = Eyes::Wink, .mouth = Mouth::Grin, .arms = Arms::Wand},
-     &ERIZE_BUBBLE_CARD, Burst::Bubbles},
-    {Who::Shiruco, {.mouth = Mouth::Firm, .brows = Brows::Fierce, .arms = Arms::WindUp},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.mouth = Mouth::Smirk, .brows = Brows::Fierce, .arms = Arms::WindUp},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.eyes = Eyes::Wink, .mouth = Mouth::Smirk, .arms = Arms::WindUp},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.eyes = Eyes::Squeeze, .mouth = Mouth::Grin, .arms = Arms::Throw},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.mouth = Mouth::Open, .brows = Brows::Fierce, .arms = Arms::Throw},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.mouth = Mouth::Smile, .arms = Arms::Throw}, &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.mouth = Mouth::Smirk, .arms = Arms::Down}, &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.mouth = Mouth::Smile, .arms = Arms::Wave}, &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Shiruco, {.eyes = Eyes::Happy, .mouth = Mouth::Smile, .arms = Arms::Wave},
-     &SHIRUCO_CARD, Burst::Leaves},
-    {Who::Erize, {.arms = Arms::Cup}, &ERIZE_TEA_CARD, Burst::None},
-    {Who::Erize, {.eyes = Eyes::Happy, .arms = Arms::Cup}, &ERIZE_TEA_CARD, Burst::None},
-    {Who::Erize, {.eyes = Eyes::Shut, .mouth = Mouth::Sip, .arms = Arms::Sip}, &ERIZE_TEA_CARD,
-     Burst::None},
-    {Who::Erize, {.eyes = Eyes::Shut, .mouth = Mouth::Sip, .arms = Arms::Sip}, &ERIZE_TEA_CARD,
-     Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Shut, .mouth = Mouth::Sip, .arms = Arms::Sip, .blush = true},
-     &ERIZE_TEA_CARD, Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Happy, .arms = Arms::Cup, .blush = true}, &ERIZE_TEA_CARD,
-     Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .arms = Arms::Cup, .blush = true},
-     &ERIZE_TEA_CARD, Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Shut, .arms = Arms::Cup, .blush = true, .tilt = 0.06},
-     &ERIZE_TEA_CARD, Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Shut, .mouth = Mouth::Talk, .arms = Arms::Cup, .blush = true,
-     .tilt = 0.1}, &ERIZE_TEA_CARD, Burst::Steam},
-    {Who::Erize, {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .arms = Arms::Cup, .blush = true},
-     &ERIZE_TEA_CARD, Burst::Steam},
+    {Card::Bubble, {.mouth = Mouth::Grin, .brows = Brows::Fierce, .arms = Arms::Wand}},
+    {Card::Bubble, {.eyes = Eyes::Wink, .mouth = Mouth::Grin, .arms = Arms::Wand}},
+    {Card::Shiruco, {.mouth = Mouth::Firm, .brows = Brows::Fierce, .arms = Arms::WindUp}},
+    {Card::Shiruco, {.mouth = Mouth::Smirk, .brows = Brows::Fierce, .arms = Arms::WindUp}},
+    {Card::Shiruco, {.eyes = Eyes::Wink, .mouth = Mouth::Smirk, .arms = Arms::WindUp}},
+    {Card::Shiruco, {.eyes = Eyes::Squeeze, .mouth = Mouth::Grin, .arms = Arms::Throw}},
+    {Card::Shiruco, {.mouth = Mouth::Open, .brows = Brows::Fierce, .arms = Arms::Throw}},
+    {Card::Shiruco, {.mouth = Mouth::Smile, .arms = Arms::Throw}},
+    {Card::Shiruco, {.mouth = Mouth::Smirk, .arms = Arms::Down}},
+    {Card::Shiruco, {.mouth = Mouth::Smile, .arms = Arms::Wave}},
+    {Card::Shiruco, {.eyes = Eyes::Happy, .mouth = Mouth::Smile, .arms = Arms::Wave}},
+    {Card::Tea, {.arms = Arms::Cup}},
+    {Card::Tea, {.eyes = Eyes::Happy, .arms = Arms::Cup}},
+    {Card::Tea, {.eyes = Eyes::Shut, .mouth = Mouth::Sip, .arms = Arms::Sip}},
+    {Card::Tea, {.eyes = Eyes::Shut, .mouth = Mouth::Sip, .arms = Arms::Sip, .blush = true}},
+    {Card::Tea, {.eyes = Eyes::Happy, .mouth = Mouth::Sip, .arms = Arms::Sip, .blush = true}},
+    {Card::Tea, {.eyes = Eyes::Happy, .arms = Arms::Cup, .blush = true}},
+    {Card::Tea, {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .arms = Arms::Cup, .blush = true}},
+    {Card::Tea, {.eyes = Eyes::Shut, .arms = Arms::Cup, .blush = true, .tilt = 0.06}},
+    {Card::Tea, {.eyes = Eyes::Shut, .mouth = Mouth::Talk, .arms = Arms::Cup, .tilt = 0.1}},
+    {Card::Tea, {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .arms = Arms::Cup, .blush = true}},
 };
 
 // One pose per attack's opening; the last two are zoomed up for the two strongest attacks.
 const CutIn CRLEO_CUT_INS[] = {
-    {Who::Crleo, {.mouth = Mouth::Grin, .arms = Arms::Point}, &CRLEO_CARD, Burst::Stars},
-    {Who::Crleo, {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .arms = Arms::Up}, &CRLEO_CARD,
-     Burst::Stars},
-    {Who::Crleo, {.mouth = Mouth::Smirk, .arms = Arms::Chin}, &CRLEO_CARD, Burst::Stars},
-    {Who::Crleo, {.mouth = Mouth::Laugh, .brows = Brows::Fierce, .arms = Arms::Up}, &CRLEO_CARD,
-     Burst::Stars},
-    {Who::Crleo, {.eyes = Eyes::Half, .mouth = Mouth::Smirk, .arms = Arms::Bow}, &CRLEO_CARD,
-     Burst::Stars},
-    {Who::Crleo, {.mouth = Mouth::Smirk, .brows = Brows::Fierce, .arms = Arms::Point},
-     &CRLEO_CARD, Burst::Stars},
-    {Who::Crleo, {.eyes = Eyes::Wink, .mouth = Mouth::Grin, .arms = Arms::Wave}, &CRLEO_CARD,
-     Burst::Stars},
+    {Card::Crleo, {.mouth = Mouth::Grin, .arms = Arms::Point}},
+    {Card::Crleo, {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .arms = Arms::Up}},
+    {Card::Crleo, {.mouth = Mouth::Smirk, .arms = Arms::Chin}},
+    {Card::Crleo, {.mouth = Mouth::Laugh, .brows = Brows::Fierce, .arms = Arms::Up}},
+    {Card::Crleo, {.eyes = Eyes::Half, .mouth = Mouth::Smirk, .arms = Arms::Bow}},
+    {Card::Crleo, {.mouth = Mouth::Smirk, .brows = Brows::Fierce, .arms = Arms::Point}},
+    {Card::Crleo, {.eyes = Eyes::Wink, .mouth = Mouth::Grin, .arms = Arms::Wave}},
 };
 
 void PaintErizeCutIn(const FrameInfo& info, const FrameCanvas& canvas) {
@@ -295,7 +296,7 @@ constexpr Look COSTUME_LOOKS[] = {
 
 void PaintCostumeErize(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
-    story::AtPoint(cr, 88, 66, 0.66,
+    story::AtPoint(cr, 90, 68, 0.74,
                    [&] { story::DrawErize(cr, COSTUME_LOOKS[info.frame], story::FULL_FIGURE); });
     if (info.frame < 3) {
       story::DrawSparkle(cr, 30, 60, 10, palette::GOLD_LIGHT);
@@ -363,6 +364,18 @@ void DrawPetals(cairo_t* cr, int seed, int count) {
   }
 }
 
+// A soft cream edge around a full-screen cut, like the margin of a storybook's page.
+void DrawPageEdge(cairo_t* cr) {
+  cairo_pattern_t* edge = cairo_pattern_create_radial(320, 240, 200, 320, 240, 420);
+  cairo_pattern_add_color_stop_rgba(edge, 0, 1, 1, 1, 0);
+  const Rgba cream = palette::CREAM_LIGHT;
+  cairo_pattern_add_color_stop_rgba(edge, 1, cream.r / 255.0, cream.g / 255.0, cream.b / 255.0,
+                                    0.7);
+  cairo_set_source(cr, edge);
+  cairo_pattern_destroy(edge);
+  cairo_paint(cr);
+}
+
 void DrawTable(cairo_t* cr, double top) {
   cairo_rectangle(cr, -20, top, 680, 480 - top + 20);
   SetLinearGradient(cr, 0, top, palette::WOOD_LIGHT, 0, 480, palette::WOOD_DARK);
@@ -395,19 +408,21 @@ void EndingTea(cairo_t* cr, Eyes eyes) {
     story::DrawErize(cr, {.eyes = eyes, .mouth = Mouth::Smile, .arms = Arms::Cup, .blush = true});
   });
   DrawTable(cr, 400);
+  DrawPageEdge(cr);
 }
 
 // Cut 10: an evening; Erize makes a wish, Shiruco joins her, and Crleo peeks in last.
 void EndingEvening(cairo_t* cr, Eyes eyes) {
   FillSky(cr, palette::PETAL_LIGHT, palette::ORANGE);
   for (int star = 0; star < 6; ++star) {
-    story::DrawSparkle(cr, 60 + Scatter(star * 2 + 40) * 520, 20 + Scatter(star * 2 + 41) * 120,
-                       6, palette::CREAM_LIGHT);
+    story::DrawSparkle(cr, 60 + Scatter(star * 2 + 40) * 520, 20 + Scatter(star * 2 + 41) * 120, 6,
+                       palette::CREAM_LIGHT);
   }
   DrawHill(cr, 360, palette::LEAF, palette::LEAF_DEEP);
   story::AtPoint(cr, 130, 250, 0.95, [&] {
     story::DrawErize(cr, {.eyes = eyes, .mouth = Mouth::Smile, .arms = Arms::Clasp, .tilt = -0.08});
   });
+  DrawPageEdge(cr);
 }
 
 void EndingShirucoJoins(cairo_t* cr) {
@@ -419,8 +434,12 @@ void EndingShirucoJoins(cairo_t* cr) {
 void EndingCrleoPeeks(cairo_t* cr) {
   // He leans in from the right edge below the staff names, leaving the heart above clear.
   story::AtPoint(cr, 590, 380, 0.75, [&] {
-    story::DrawCrleo(cr, {.mouth = Mouth::Smile, .brows = Brows::Worried, .arms = Arms::Wave,
-                          .blush = true, .sweat = true, .tilt = -0.25});
+    story::DrawCrleo(cr, {.mouth = Mouth::Smile,
+                          .brows = Brows::Worried,
+                          .arms = Arms::Wave,
+                          .blush = true,
+                          .sweat = true,
+                          .tilt = -0.25});
   });
 }
 
@@ -438,6 +457,7 @@ void EndingTeaForThree(cairo_t* cr) {
     story::DrawErize(cr, {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .arms = Arms::Cup});
   });
   DrawTable(cr, 420);
+  DrawPageEdge(cr);
 }
 
 // Cut 20: a tiny cup that sits on her palm and later flies off to the top right.
@@ -450,6 +470,7 @@ void EndingFarewell(cairo_t* cr, Eyes eyes) {
   story::AtPoint(cr, 172, 162, 1.0, [&] {
     story::DrawErize(cr, {.eyes = eyes, .mouth = Mouth::Smile, .arms = Arms::Wave});
   });
+  DrawPageEdge(cr);
 }
 
 // Frames by cut: 0 to 2 float (blinking), 3 to 5 tea, 6 to 8 the evening, 9 Shiruco and 10
@@ -478,8 +499,8 @@ void PaintEnding(const FrameInfo& info, const FrameCanvas& canvas) {
 
 // ---- The bonus scene: a character and a line, in one of four places around Erize ----
 
-constexpr TextStyle LINE_STYLE{.size = 17, .colour = palette::INK, .outline = palette::WHITE,
-                               .outlineWidth = 3};
+constexpr TextStyle LINE_STYLE{
+    .size = 17, .colour = palette::INK, .outline = palette::WHITE, .outlineWidth = 3};
 
 // The line's style at the largest size, up to LINE_STYLE's, at which its longest written line
 // fits `width` unbroken, so lines break only where the writer broke them.
@@ -492,8 +513,8 @@ TextStyle FittedLineStyle(const std::string& line, double width) {
 }
 
 // A light speech bubble with its tail pointing at the speaker, and the line inside it.
-void DrawLineBubble(cairo_t* cr, double x, double y, double w, double h, double tailX,
-                    double tailY, const std::string& line) {
+void DrawLineBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY,
+                    const std::string& line) {
   const double tailBase = std::clamp(tailX, x + 24, x + w - 24);
   const double edgeY = tailY > y + h ? y + h : y;
   RoundedRectangle(cr, x + 3, y + 4, w, h, 16);
@@ -603,8 +624,12 @@ constexpr Look CRLEO_LINES[] = {
     {.mouth = Mouth::Laugh, .brows = Brows::Raised, .arms = Arms::Bow},
     {.eyes = Eyes::Half, .mouth = Mouth::Smirk, .arms = Arms::Chin},
     {.mouth = Mouth::Firm, .brows = Brows::Fierce, .arms = Arms::Point},
-    {.eyes = Eyes::Shut, .mouth = Mouth::Firm, .brows = Brows::Worried, .arms = Arms::Chin,
-     .blush = true, .sweat = true},
+    {.eyes = Eyes::Shut,
+     .mouth = Mouth::Firm,
+     .brows = Brows::Worried,
+     .arms = Arms::Chin,
+     .blush = true,
+     .sweat = true},
 };
 
 void PaintCrleoLine(const FrameInfo& info, const FrameCanvas& canvas) {

@@ -176,8 +176,8 @@ void Brow(cairo_t* cr, const FaceStyle& face, Brows brows, int side) {
       break;
   }
   cairo_move_to(cr, inner, innerY);
-  cairo_curve_to(cr, (2 * inner + outer) / 3, (innerY + outerY) / 2 + arch,
-                 (inner + 2 * outer) / 3, (innerY + outerY) / 2 + arch, outer, outerY);
+  cairo_curve_to(cr, (2 * inner + outer) / 3, (innerY + outerY) / 2 + arch, (inner + 2 * outer) / 3,
+                 (innerY + outerY) / 2 + arch, outer, outerY);
   StrokeLine(cr, 3.4, face.brow);
 }
 
@@ -439,8 +439,8 @@ void Skirt(cairo_t* cr, double top, double bottom, double flare, Rgba light, Rgb
 
 // ---- Erize ----
 
-const FaceStyle ERIZE_FACE{palette::BLUE_LIGHT, palette::BLUE_DEEP, palette::HONEY_DARK, 22, 8,
-                           14, 17, 36, 20};
+const FaceStyle ERIZE_FACE{
+    palette::BLUE_LIGHT, palette::BLUE_DEEP, palette::HONEY_DARK, 22, 8, 14, 17, 36, 20};
 const BodyStyle ERIZE_BODY{palette::SKIN, palette::SKIN_LIGHT, 62, 19};
 
 void ErizeBackHair(cairo_t* cr) {
@@ -534,8 +534,15 @@ void ErizeBody(cairo_t* cr, double bodyLength) {
 
 // ---- Shiruco ----
 
-const FaceStyle SHIRUCO_FACE{palette::LEAF, palette::LEAF_DEEP, Mix(palette::MINT, palette::SKY_DEEP, 0.6),
-                             21, 10, 12, 13, 36, 18};
+const FaceStyle SHIRUCO_FACE{palette::LEAF,
+                             palette::LEAF_DEEP,
+                             Mix(palette::MINT, palette::SKY_DEEP, 0.6),
+                             21,
+                             10,
+                             12,
+                             13,
+                             36,
+                             18};
 const BodyStyle SHIRUCO_BODY{palette::CREAM, palette::SKIN_LIGHT, 58, 21};
 const Rgba MINT_LIGHT = Mix(palette::MINT, palette::WHITE, 0.45);
 const Rgba MINT_DEEP = Mix(palette::MINT, palette::SKY_DEEP, 0.45);
@@ -630,8 +637,8 @@ void ShirucoBody(cairo_t* cr, double bodyLength) {
 
 // ---- Crleo ----
 
-const FaceStyle CRLEO_FACE{palette::VIOLET_LIGHT, palette::VIOLET_DEEP, palette::NIGHT_DEEP, 20, 6,
-                           12, 10, 42, 20};
+const FaceStyle CRLEO_FACE{
+    palette::VIOLET_LIGHT, palette::VIOLET_DEEP, palette::NIGHT_DEEP, 20, 6, 12, 10, 42, 20};
 const BodyStyle CRLEO_BODY{palette::NIGHT_DARK, palette::WHITE, 80, 22};
 
 void CrleoCollar(cairo_t* cr) {
@@ -803,10 +810,10 @@ void AtPoint(cairo_t* cr, double x, double y, double scale, const std::function<
 }
 
 void DrawErize(cairo_t* cr, const Look& look, double bodyLength) {
-  DrawCharacter(cr,
-                {ERIZE_FACE, ERIZE_BODY, nullptr, ErizeBackHair, ErizeBody, 50, 56,
-                 ErizeFrontHair, nullptr},
-                look, bodyLength);
+  DrawCharacter(
+      cr,
+      {ERIZE_FACE, ERIZE_BODY, nullptr, ErizeBackHair, ErizeBody, 50, 56, ErizeFrontHair, nullptr},
+      look, bodyLength);
 }
 
 void DrawShiruco(cairo_t* cr, const Look& look, double bodyLength) {
