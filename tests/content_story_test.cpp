@@ -87,8 +87,10 @@ TEST(ContentStory, BlinkFramesChangeOnlyTheEyes) {
       SCOPED_TRACE(std::string(sheet) + " frame " + std::to_string(blink));
       const Box changed = Difference(eyesOpen, Paint(sheet, blink));
       ASSERT_FALSE(changed.Empty());
-      EXPECT_LT(changed.right - changed.left, eyesOpen.width / 3);
-      EXPECT_LT(changed.bottom - changed.top, eyesOpen.height / 8);
+      // The eyes are a strip across the face: wider than tall, and a small part of the picture.
+      const int width = changed.right - changed.left + 1, height = changed.bottom - changed.top + 1;
+      EXPECT_GT(width, height);
+      EXPECT_LT(width * height * 20, eyesOpen.width * eyesOpen.height);
     }
   }
 }

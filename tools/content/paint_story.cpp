@@ -294,11 +294,36 @@ constexpr Look COSTUME_LOOKS[] = {
     {.eyes = Eyes::Shut, .arms = Arms::Clasp, .blush = true},
 };
 
+// The second look's big white bow at the waist, the one she is proud of.
+void DrawWaistBow(cairo_t* cr) {
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, side * 8, 196);
+    cairo_curve_to(cr, side * 30, 236, side * 40, 262, side * 34, 286);
+    cairo_line_to(cr, side * 18, 276);
+    cairo_curve_to(cr, side * 20, 250, side * 10, 226, side * 2, 200);
+    cairo_close_path(cr);
+    SetColour(cr, palette::WHITE);
+    FillAndOutline(cr, palette::OUTLINE, 2.5);
+    cairo_move_to(cr, 0, 192);
+    cairo_curve_to(cr, side * 50, 150, side * 78, 200, side * 60, 222);
+    cairo_curve_to(cr, side * 44, 236, side * 20, 214, 0, 192);
+    cairo_close_path(cr);
+    SetLinearGradient(cr, 0, 160, palette::WHITE, 0, 230, palette::CREAM_DARK);
+    FillAndOutline(cr, palette::OUTLINE, 2.5);
+  }
+  cairo_arc(cr, 0, 194, 11, 0, 2 * std::numbers::pi);
+  SetColour(cr, palette::BLUE_LIGHT);
+  FillAndOutline(cr, palette::OUTLINE, 2.5);
+}
+
 void PaintCostumeErize(const FrameInfo& info, const FrameCanvas& canvas) {
+  const bool secondLook = info.frame < 3;
   PaintVector(canvas, [&](cairo_t* cr) {
-    story::AtPoint(cr, 90, 68, 0.74,
-                   [&] { story::DrawErize(cr, COSTUME_LOOKS[info.frame], story::FULL_FIGURE); });
-    if (info.frame < 3) {
+    story::AtPoint(cr, 90, 68, 0.74, [&] {
+      story::DrawErize(cr, COSTUME_LOOKS[info.frame], story::FULL_FIGURE);
+      if (secondLook) DrawWaistBow(cr);
+    });
+    if (secondLook) {
       story::DrawSparkle(cr, 30, 60, 10, palette::GOLD_LIGHT);
       story::DrawSparkle(cr, 170, 250, 8, palette::WHITE);
     }
