@@ -412,14 +412,16 @@ void DrawTable(cairo_t* cr, double top) {
 
 // Cut 1 and the parade: Erize floating down, waving, on nothing but air.
 void EndingFloating(cairo_t* cr, Eyes eyes) {
-  for (int bubble = 0; bubble < 7; ++bubble) {
-    story::DrawBubble(cr, 40 + Scatter(bubble * 2 + 70) * 300, 60 + Scatter(bubble * 2 + 71) * 380,
-                      8 + 12 * Scatter(bubble + 90));
+  for (int bubble = 0; bubble < 14; ++bubble) {
+    story::DrawBubble(cr, 20 + Scatter(bubble * 3 + 70) * 400, 30 + Scatter(bubble * 3 + 71) * 430,
+                      7 + 16 * Scatter(bubble * 3 + 72));
   }
   story::AtPoint(cr, 170, 120, 0.66, [&] {
     story::DrawErize(cr, {.eyes = eyes, .mouth = Mouth::Grin, .arms = Arms::Wave, .blush = true},
                      story::FULL_FIGURE);
   });
+  story::DrawSparkle(cr, 260, 90, 12, palette::GOLD_LIGHT);
+  story::DrawSparkle(cr, 70, 200, 9, palette::WHITE);
 }
 
 // Cut 5: tea on the lawn, a bubble rising from her cup on the right of her.

@@ -83,13 +83,25 @@ void Tilted(cairo_t* cr, double tilt, const std::function<void()>& draw) {
 
 // ---- Faces ----
 
-void OpenEye(cairo_t* cr, const FaceStyle& face, double cx, double cy, double lidFrom) {
+// The upper lid's edge, arched like the top of the eye, its middle `lidY` high.
+void LidCurve(cairo_t* cr, double cx, double lidY, double rx, double ry) {
+  cairo_move_to(cr, cx - rx * 1.1, lidY + ry * 0.3);
+  cairo_curve_to(cr, cx - rx * 0.5, lidY - ry * 0.35, cx + rx * 0.5, lidY - ry * 0.35,
+                 cx + rx * 1.2, lidY + ry * 0.15);
+}
+
+// An eye with its lid lowered by `lidDrop` of its height (0 wide open); only what lies under
+// the lid shows, so a half-shut eye keeps the soft arch of an open one.
+void OpenEye(cairo_t* cr, const FaceStyle& face, double cx, double cy, double lidDrop) {
   const double rx = face.eyeRx, ry = face.eyeRy;
+  const double lidY = cy - ry + lidDrop * 2 * ry;
   cairo_save(cr);
   Ellipse(cr, cx, cy, rx, ry);
   cairo_clip(cr);
-  // A half-shut lid hides the top of the eye: clip below it.
-  cairo_rectangle(cr, cx - rx - 2, cy + lidFrom, 2 * rx + 4, 2 * ry + 4);
+  LidCurve(cr, cx, lidY, rx, ry);
+  cairo_line_to(cr, cx + rx * 1.2, cy + 2 * ry);
+  cairo_line_to(cr, cx - rx * 1.1, cy + 2 * ry);
+  cairo_close_path(cr);
   cairo_clip(cr);
   SetColour(cr, palette::WHITE);
   cairo_paint(cr);
@@ -105,12 +117,7 @@ void OpenEye(cairo_t* cr, const FaceStyle& face, double cx, double cy, double li
   Ellipse(cr, cx + rx * 0.28, cy + ry * 0.42, rx * 0.13, ry * 0.12);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The lash line sits on the lid: on the eye's top when open, lower when half shut.
-  const double lidY = std::max(cy - ry, cy + lidFrom);
-  const double sag = lidFrom <= -ry ? -ry * 0.35 : ry * 0.1;
-  cairo_move_to(cr, cx - rx * 1.1, lidY + ry * 0.3);
-  cairo_curve_to(cr, cx - rx * 0.5, lidY + sag, cx + rx * 0.5, lidY + sag, cx + rx * 1.2,
-                 lidY + ry * 0.15);
+  LidCurve(cr, cx, lidY, rx, ry);
   StrokeLine(cr, 4.2, palette::OUTLINE);
   cairo_move_to(cr, cx - rx * 0.5, cy + ry * 1.02);
   cairo_line_to(cr, cx + rx * 0.5, cy + ry * 1.02);
@@ -124,10 +131,10 @@ void Eye(cairo_t* cr, const FaceStyle& face, Eyes eyes, int side) {
   if (eyes == Eyes::Wink) eyes = side < 0 ? Eyes::Open : Eyes::Happy;
   switch (eyes) {
     case Eyes::Open:
-      OpenEye(cr, face, cx, cy, -ry - 1);
+      OpenEye(cr, face, cx, cy, 0);
       return;
     case Eyes::Half:
-      OpenEye(cr, face, cx, cy, -ry * 0.05);
+      OpenEye(cr, face, cx, cy, 0.5);
       return;
     case Eyes::Shut:
       cairo_move_to(cr, cx - rx * 1.05, cy + ry * 0.15);
