@@ -109,8 +109,8 @@ void PaintTitlePortrait(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
     DrawStanding(cr, canvas, story::DrawErize, TITLE_ERIZE[info.frame], 176, 150, 1.55);
     if (info.frame == 7) {
-      story::DrawSparkle(cr, 250, 110, 16, palette::GOLD_LIGHT);
-      story::DrawSparkle(cr, 282, 80, 9, palette::WHITE);
+      story::DrawSparkle(cr, 240, 150, 14, palette::WHITE);
+      story::DrawSparkle(cr, 262, 124, 8, palette::GOLD_LIGHT);
     }
   });
 }
@@ -613,26 +613,49 @@ void DrawRabbitHost(cairo_t* cr, double x, double y) {
   });
 }
 
-// Shiruco at the top left: her head at the bottom left, the bubble above and right of it.
+// Shiruco at the top left: her head at the bottom left, the bubble above and right of it. Her
+// face follows her lines: dry, worried at the stuck zip, pleased by the second look.
+constexpr Look SHIRUCO_LINES[] = {
+    {.mouth = Mouth::Smirk},
+    {.eyes = Eyes::Half, .mouth = Mouth::Smirk},
+    {.mouth = Mouth::Talk},
+    {.eyes = Eyes::Half, .mouth = Mouth::Firm},
+    {.eyes = Eyes::Half, .mouth = Mouth::Firm},
+    {.mouth = Mouth::Smile},
+    {.mouth = Mouth::Talk, .brows = Brows::Worried},
+    {.mouth = Mouth::Firm, .brows = Brows::Worried, .sweat = true},
+    {.eyes = Eyes::Happy, .mouth = Mouth::Smile},
+    {.mouth = Mouth::Smirk},
+    {.eyes = Eyes::Happy, .mouth = Mouth::Grin},
+    {.mouth = Mouth::Open, .brows = Brows::Raised, .blush = true},
+};
+
 void PaintShirucoLine(const FrameInfo& info, const FrameCanvas& canvas) {
-  const bool pleased = info.frame == 8 || info.frame == 11;
-  const Look look{.eyes = pleased ? Eyes::Happy : Eyes::Open,
-                  .mouth = pleased ? Mouth::Smile : Mouth::Talk,
-                  .brows = info.frame == 6 || info.frame == 7 ? Brows::Worried : Brows::Calm};
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawStanding(cr, canvas, story::DrawShiruco, look, 50, 132, 0.42);
-    DrawLineBubble(cr, 70, 6, 174, 96, 80, 118, ScriptLine(info.sheetName, info.frame));
+    DrawStanding(cr, canvas, story::DrawShiruco, SHIRUCO_LINES[info.frame], 52, 126, 0.48);
+    DrawLineBubble(cr, 74, 6, 170, 92, 84, 112, ScriptLine(info.sheetName, info.frame));
   });
 }
 
-// Erize at the bottom left, in her blue costume.
+// Erize at the bottom left, in her blue costume, cheerful, then firm about the cake, then
+// teasing Crleo.
+constexpr Look ERIZE_LINES[] = {
+    {.mouth = Mouth::Grin},
+    {.mouth = Mouth::Talk, .brows = Brows::Worried, .sweat = true},
+    {.mouth = Mouth::Laugh, .brows = Brows::Raised},
+    {.mouth = Mouth::Firm, .brows = Brows::Fierce},
+    {.eyes = Eyes::Wink, .mouth = Mouth::Grin},
+    {.mouth = Mouth::Grin, .brows = Brows::Fierce},
+    {.eyes = Eyes::Happy, .mouth = Mouth::Laugh},
+    {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .blush = true},
+    {.eyes = Eyes::Half, .mouth = Mouth::Smirk},
+    {.eyes = Eyes::Happy, .mouth = Mouth::Laugh, .blush = true},
+    {.eyes = Eyes::Wink, .mouth = Mouth::Laugh, .blush = true},
+};
+
 void PaintErizeLine(const FrameInfo& info, const FrameCanvas& canvas) {
-  const bool teasing = info.frame == 8;
-  const Look look{.eyes = teasing ? Eyes::Half : Eyes::Open,
-                  .mouth = info.frame == 3 ? Mouth::Firm : Mouth::Grin,
-                  .blush = info.frame == 7};
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawStanding(cr, canvas, story::DrawErize, look, 56, 82, 0.5);
+    DrawStanding(cr, canvas, story::DrawErize, ERIZE_LINES[info.frame], 56, 82, 0.5);
     DrawLineBubble(cr, 118, 14, 196, 116, 100, 70, ScriptLine(info.sheetName, info.frame));
   });
 }
