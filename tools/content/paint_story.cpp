@@ -84,7 +84,7 @@ void PaintShirucoTalk(const FrameInfo& info, const FrameCanvas& canvas) {
 
 void PaintCrleoTalk(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawStanding(cr, canvas, story::DrawCrleo, CRLEO_TALK[info.frame], 108, 104, 0.95);
+    DrawStanding(cr, canvas, story::DrawCrleo, CRLEO_TALK[info.frame], 108, 128, 0.95);
   });
 }
 

@@ -331,7 +331,7 @@ ArmPair ArmPose(Arms arms) {
     case Arms::Point:
       return {down, {true, {112, 112}, {148, 70}}};
     case Arms::Up:
-      return {{true, {-124, 70}, {-150, -16}}, {true, {124, 70}, {150, -16}}};
+      return {{true, {-120, 70}, {-134, -20}}, {true, {120, 70}, {134, -20}}};
     case Arms::WindUp:
       return {down, {true, {112, 70}, {100, -26}}};
     case Arms::Throw:
@@ -678,7 +678,6 @@ void CrleoBackHair(cairo_t* cr) {
 }
 
 void CrleoFrontHair(cairo_t* cr) {
-  // Slicked back, with one grand curl over his brow.
   cairo_move_to(cr, -50, 20);
   cairo_curve_to(cr, -66, -74, 60, -90, 50, 12);
   cairo_curve_to(cr, 44, -10, 36, -28, 20, -36);
@@ -690,6 +689,17 @@ void CrleoFrontHair(cairo_t* cr) {
   ShadeAndOutline(cr, -80, palette::VIOLET_DARK, 20, palette::NIGHT_DARK);
   cairo_move_to(cr, -30, -52);
   cairo_curve_to(cr, -16, -64, 10, -66, 30, -56);
+  StrokeLine(cr, 4, palette::VIOLET_LIGHT, 0.7);
+  // A towering swept-up quiff rising from his brow: grand, and a little too much.
+  cairo_move_to(cr, -46, -24);
+  cairo_curve_to(cr, -74, -100, 10, -132, 62, -96);
+  cairo_curve_to(cr, 74, -86, 66, -70, 54, -74);
+  cairo_curve_to(cr, 40, -94, 4, -92, 0, -38);
+  cairo_curve_to(cr, -16, -44, -30, -36, -46, -24);
+  cairo_close_path(cr);
+  ShadeAndOutline(cr, -130, palette::VIOLET, -30, palette::NIGHT_DARK);
+  cairo_move_to(cr, -44, -60);
+  cairo_curve_to(cr, -38, -100, 10, -116, 46, -100);
   StrokeLine(cr, 4, palette::VIOLET_LIGHT, 0.7);
 }
 
