@@ -294,7 +294,13 @@ void Neck(cairo_t* cr, double halfWidth, double from, double to) {
   Outline(cr, DETAIL_WIDTH);
 }
 
+// A mitten of a hand with its thumb turned towards the body's middle, so it reads as a hand
+// and not a ball.
 void Hand(cairo_t* cr, Point at, double radius, Rgba colour) {
+  const double inward = at.x > 0 ? -1 : 1;
+  Ellipse(cr, at.x + inward * radius * 0.85, at.y - radius * 0.35, radius * 0.42, radius * 0.5);
+  SetColour(cr, colour);
+  Outline(cr, DETAIL_WIDTH);
   Ellipse(cr, at.x, at.y, radius, radius);
   SetColour(cr, colour);
   Outline(cr, DETAIL_WIDTH + 0.5);
