@@ -21,16 +21,19 @@ const PictureSheet& SheetNamed(std::string_view file) {
 std::vector<uint8_t> PaintedFrame(std::string_view file, int frame) {
   const PictureSheet& sheet = SheetNamed(file);
   std::vector<uint8_t> rgba(static_cast<size_t>(sheet.frameWidth) * sheet.frameHeight * 4, 0);
-  const FrameCanvas canvas{rgba.data(), sheet.frameWidth, sheet.frameHeight,
-                           sheet.frameWidth * 4};
-  const std::string_view name = file.substr(file.rfind('/') + 1, file.rfind('.') - file.rfind('/') - 1);
+  const content::FrameCanvas canvas{rgba.data(), sheet.frameWidth, sheet.frameHeight,
+                                    sheet.frameWidth * 4};
+  // The painter's sheet name is the file's name without its folder and extension.
+  const size_t slash = file.rfind('/');
+  const std::string_view name = file.substr(slash + 1, file.rfind('.') - slash - 1);
   content::PainterFor(file)({name, static_cast<int>(&sheet - pictureSheets), frame}, canvas);
   return rgba;
 }
 
 double ClearShare(const std::vector<uint8_t>& rgba) {
   size_t clear = 0;
-  for (size_t i = 3; i < rgba.size(); i += 4) clear += rgba[i] == 0;
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    clear += rgba[i] == 0;
   return static_cast<double>(clear) / (rgba.size() / 4);
 }
 

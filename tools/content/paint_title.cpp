@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 #include "tools/content/lettering.h"
 #include "tools/content/painters.h"
@@ -16,7 +15,18 @@ namespace content {
 
 namespace {
 
-using namespace title_art;
+using title_art::DrawFigure;
+using title_art::DrawLettered;
+using title_art::DrawPetal;
+using title_art::DrawSoapBubble;
+using title_art::DrawSparkle;
+using title_art::DrawSpeechBubble;
+using title_art::EllipsePath;
+using title_art::Figure;
+using title_art::LetteredWidth;
+using title_art::LetteringStyle;
+using title_art::LetterPose;
+using title_art::Scatter;
 namespace p = palette;
 
 constexpr double PI = std::numbers::pi;
@@ -34,12 +44,7 @@ double EaseOutBack(double t) {
 }
 
 void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, TAU);
-  cairo_restore(cr);
+  EllipsePath(cr, cx, cy, rx, ry);
   cairo_fill(cr);
 }
 
@@ -60,12 +65,36 @@ void DrawStar(cairo_t* cr, double cx, double cy, double radius, double turn, Rgb
   cairo_fill(cr);
 }
 
+void DrawBlossom(cairo_t* cr, double cx, double cy, double radius, double turn, double alpha) {
+  for (int petal = 0; petal < 5; ++petal) {
+    const double angle = turn + petal * TAU / 5;
+    DrawPetal(cr, cx + radius * 0.5 * std::cos(angle), cy + radius * 0.5 * std::sin(angle), radius,
+              angle, 1, alpha);
+  }
+  SetColour(cr, p::PETAL_DARK, alpha);
+  cairo_arc(cr, cx, cy, radius * 0.2, 0, TAU);
+  cairo_fill(cr);
+  SetColour(cr, p::YELLOW, alpha);
+  for (int dot = 0; dot < 5; ++dot) {
+    const double angle = turn + (dot + 0.5) * TAU / 5;
+    cairo_arc(cr, cx + radius * 0.28 * std::cos(angle), cy + radius * 0.28 * std::sin(angle),
+              radius * 0.06, 0, TAU);
+    cairo_fill(cr);
+  }
+}
+
 // ---- The logo ------------------------------------------------------------------------------
 
 constexpr std::string_view LOGO = "Velmora";
-constexpr LetteringStyle LOGO_STYLE{.size = 36, .stretch = 1.35, .tracking = 7, .brush = 8,
-                                    .top = p::PETAL_LIGHT, .bottom = p::PETAL_DARK,
-                                    .rim = p::PETAL_DEEP, .halo = p::WHITE, .haloWidth = 2.5};
+constexpr LetteringStyle LOGO_STYLE{.size = 36,
+                                    .stretch = 1.35,
+                                    .tracking = 7,
+                                    .brush = 8,
+                                    .top = p::PETAL_LIGHT,
+                                    .bottom = p::PETAL_DARK,
+                                    .rim = p::PETAL_DEEP,
+                                    .halo = p::WHITE,
+                                    .haloWidth = 2.5};
 constexpr double LOGO_BASELINE = 52;
 // Frames 1 to 7 light the letters up one by one; frames 8 to 37 send a wave through them, which
 // starts and ends clear of the word so it joins the plain logo of frame 0 either way round.
@@ -84,7 +113,8 @@ std::array<LetterPose, LOGO.size()> LogoPoses(int frame, double* sparkleAt) {
   std::array<LetterPose, LOGO.size()> poses{};
   *sparkleAt = -1;
   if (frame >= 1 && frame <= LOGO_LIGHT_FRAMES) {
-    for (int i = 0; i < frame; ++i) poses[i].glow = 1;
+    for (int i = 0; i < frame; ++i)
+      poses[i].glow = 1;
     poses[frame - 1].dy = -3;
     *sparkleAt = frame - 1;
   } else if (frame >= LOGO_WAVE_FIRST) {
@@ -106,9 +136,11 @@ void PaintLogo(const FrameInfo& info, const FrameCanvas& canvas) {
     double sparkleAt;
     const auto poses = LogoPoses(info.frame, &sparkleAt);
     DrawLettered(cr, LOGO, LogoLeft(canvas.width), LOGO_BASELINE, LOGO_STYLE, poses);
+    // A blossom caught on the curl of the V, the grounds' flower.
+    DrawBlossom(cr, LogoLeft(canvas.width) + 2, 17 + poses[0].dy, 11, 0.4, 1);
     if (sparkleAt >= 0) {
       DrawSparkle(cr, LogoLetterCentre(canvas.width, sparkleAt) + 12, 12, 9, info.frame * 0.3,
-                  p::GOLD_LIGHT);
+                  p::GOLD);
     }
   });
 }
@@ -171,39 +203,21 @@ void PaintBubble(const FrameInfo& info, const FrameCanvas& canvas) {
       DrawTextInBox(cr, ScriptLine(info.sheetName, frame), 116, 12, 74, 42, aside);
     } else {
       const double turn = (frame - 8) * TAU / 8;
-      DrawSpeechBubble(cr, 20, 16, 160, 82, 100 + 98 * std::cos(turn),
-                       57 + 60 * std::sin(turn), p::PETAL_DARK);
+      DrawSpeechBubble(cr, 20, 16, 160, 82, 100 + 98 * std::cos(turn), 57 + 60 * std::sin(turn),
+                       p::PETAL_DARK);
     }
   });
 }
 
 // ---- Petals --------------------------------------------------------------------------------
 
-void DrawBlossom(cairo_t* cr, double cx, double cy, double radius, double turn, double alpha) {
-  for (int petal = 0; petal < 5; ++petal) {
-    const double angle = turn + petal * TAU / 5;
-    DrawPetal(cr, cx + radius * 0.5 * std::cos(angle), cy + radius * 0.5 * std::sin(angle),
-              radius, angle, 1, alpha);
-  }
-  SetColour(cr, p::PETAL_DARK, alpha);
-  cairo_arc(cr, cx, cy, radius * 0.2, 0, TAU);
-  cairo_fill(cr);
-  SetColour(cr, p::YELLOW, alpha);
-  for (int dot = 0; dot < 5; ++dot) {
-    const double angle = turn + (dot + 0.5) * TAU / 5;
-    cairo_arc(cr, cx + radius * 0.28 * std::cos(angle), cy + radius * 0.28 * std::sin(angle),
-              radius * 0.06, 0, TAU);
-    cairo_fill(cr);
-  }
-}
-
 // The branch reaching in from the top left corner; frames 1 and 2 are a gust swaying it.
 struct Bloom {
   double x, y, radius, turn;
 };
 constexpr Bloom BRANCH_BLOOMS[] = {
-    {44, 34, 22, 0.3},  {92, 58, 26, 1.1},  {132, 40, 20, 0.7}, {160, 86, 24, 0.1},
-    {206, 78, 21, 0.9}, {118, 112, 19, 1.4}, {22, 78, 18, 0.5}, {236, 112, 16, 1.2},
+    {44, 34, 22, 0.3},  {92, 58, 26, 1.1},   {132, 40, 20, 0.7}, {160, 86, 24, 0.1},
+    {206, 78, 21, 0.9}, {118, 112, 19, 1.4}, {22, 78, 18, 0.5},  {236, 112, 16, 1.2},
 };
 
 void PaintBranch(const FrameInfo& info, const FrameCanvas& canvas) {
@@ -285,10 +299,10 @@ void PaintPetalGust(const FrameInfo& info, const FrameCanvas& canvas) {
       const double y = 10 + 460 * (i + Scatter(seed, 3 * i + 1)) / STRIP_PETALS;
       const double tilt = 0.6 * (Scatter(seed, 3 * i + 2) - 0.5);
       const double length = 14 + 12 * Scatter(seed + 100, i);
-      const double trail = std::cos(heading) * -1;
-      cairo_move_to(cr, x + trail * length * 0.6, y);
-      cairo_curve_to(cr, x + trail * length * 1.6, y - 4, x + trail * length * 2.2, y + 3,
-                     x + trail * length * 3, y);
+      const double behind = -std::cos(heading);
+      cairo_move_to(cr, x + behind * length * 0.6, y);
+      cairo_curve_to(cr, x + behind * length * 1.6, y - 4, x + behind * length * 2.2, y + 3,
+                     x + behind * length * 3, y);
       SetColour(cr, p::WHITE, 0.7);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
@@ -339,8 +353,8 @@ void DrawBurst(cairo_t* cr, const SoapBubble& bubble, double progress, int i) {
   for (int drop = 0; drop < 7; ++drop) {
     const double angle = i + drop * TAU / 7;
     DrawSparkle(cr, bubble.x + spread * std::cos(angle), bubble.y + spread * std::sin(angle),
-                6 + bubble.radius * 0.12 * (1 - progress), angle,
-                drop % 2 == 0 ? p::SKY : p::PETAL, alpha);
+                6 + bubble.radius * 0.12 * (1 - progress), angle, drop % 2 == 0 ? p::SKY : p::PETAL,
+                alpha);
   }
 }
 
@@ -382,8 +396,8 @@ constexpr int HEART_TURN_FRAMES = 7;
 void DrawShinyHeart(cairo_t* cr, double cx, double cy, double size, const HeartColours& colours,
                     double outline) {
   HeartPath(cr, cx, cy, size);
-  SetLinearGradient(cr, cx - size / 2, cy - size / 2, colours.light, cx + size / 3,
-                    cy + size / 2, colours.middle);
+  SetLinearGradient(cr, cx - size / 2, cy - size / 2, colours.light, cx + size / 3, cy + size / 2,
+                    colours.middle);
   FillAndOutline(cr, p::OUTLINE, outline);
   SetColour(cr, p::WHITE, 0.75);
   FillEllipse(cr, cx - size * 0.22, cy - size * 0.2, size * 0.1, size * 0.06);
@@ -432,8 +446,8 @@ void PaintPoppingHeart(const FrameInfo& info, const FrameCanvas& canvas) {
       const double ring = info.frame >= HEART_POP_FRAMES ? 1 : (info.frame - 7) / 3.0;
       for (int i = 0; i < 5; ++i) {
         const double angle = -PI / 2 + (i - 2) * 0.55;
-        DrawSparkle(cr, 70 + (50 + 8 * ring) * std::cos(angle), 70 + (52 + 8 * ring) * std::sin(angle),
-                    5 + 2 * ring, ring, p::GOLD);
+        DrawSparkle(cr, 70 + (50 + 8 * ring) * std::cos(angle),
+                    70 + (52 + 8 * ring) * std::sin(angle), 5 + 2 * ring, ring, p::GOLD);
       }
     }
   });
@@ -449,8 +463,10 @@ struct SkyStar {
   double radius;
 };
 constexpr SkyStar SKY_STARS[] = {
-    {p::YELLOW, p::GOLD, false, 11},         {p::PETAL_LIGHT, p::PETAL_DARK, false, 11},
-    {p::SKY_LIGHT, p::SKY_DARK, false, 10},  {p::WHITE, p::MINT, true, 12.5},
+    {p::YELLOW, p::GOLD, false, 11},
+    {p::PETAL_LIGHT, p::PETAL_DARK, false, 11},
+    {p::SKY_LIGHT, p::SKY_DARK, false, 10},
+    {p::WHITE, p::MINT, true, 12.5},
     {p::GOLD_LIGHT, p::GOLD_DARK, false, 12.5},
 };
 constexpr int SKY_STAR_LOOP = 10;
@@ -520,8 +536,8 @@ void PaintNightSparkles(const FrameInfo& info, const FrameCanvas& canvas) {
       const double angle = TAU * (i + Scatter(52 + block, i)) / BURST_SPARKS;
       const double reach = (60 + 110 * Scatter(60 + block, i)) * spread;
       const double size = (6 + 12 * Scatter(70 + block, i)) * (0.4 + 0.6 * fade);
-      DrawSparkle(cr, centreX + reach * std::cos(angle), centreY + reach * std::sin(angle),
-                  size, angle + step * 0.2, SPARK_COLOURS[i % 4], fade);
+      DrawSparkle(cr, centreX + reach * std::cos(angle), centreY + reach * std::sin(angle), size,
+                  angle + step * 0.2, SPARK_COLOURS[i % 4], fade);
     }
     for (int i = 0; i < NIGHT_TWINKLES; ++i) {
       const double beat = 0.5 + 0.5 * std::sin(info.frame * 0.7 + TAU * Scatter(81, i));
@@ -580,9 +596,14 @@ void PaintEndingStar(const FrameInfo&, const FrameCanvas& canvas) {
 
 // ---- Lettering of the game over --------------------------------------------------------------
 
-constexpr LetteringStyle GAME_OVER_STYLE{.size = 52, .stretch = 1.1, .tracking = 4, .brush = 10,
-                                         .top = p::WHITE, .bottom = p::SKY,
-                                         .rim = p::NIGHT_DEEP, .halo = p::SKY_LIGHT,
+constexpr LetteringStyle GAME_OVER_STYLE{.size = 52,
+                                         .stretch = 1.1,
+                                         .tracking = 4,
+                                         .brush = 10,
+                                         .top = p::WHITE,
+                                         .bottom = p::SKY,
+                                         .rim = p::NIGHT_DEEP,
+                                         .halo = p::SKY_LIGHT,
                                          .haloWidth = 3};
 // Frames 1 to 6 shake the letters harder and harder while Crleo laughs.
 constexpr int SHAKE_STEPS = 6;
@@ -608,10 +629,16 @@ void PaintGameOverLettering(const FrameInfo& info, const FrameCanvas& canvas) {
 
 // ---- Rooms and figures ---------------------------------------------------------------------
 
-const Figure ERIZE{.hair = p::HONEY_LIGHT, .hairDeep = p::HONEY_DARK, .dress = p::BLUE,
-                   .dressDeep = p::BLUE_DARK, .trim = p::WHITE};
-const Figure SHIRUCO{.hair = p::MINT, .hairDeep = p::LEAF, .dress = p::CREAM,
-                     .dressDeep = p::CREAM_DARK, .trim = p::LEAF};
+const Figure ERIZE{.hair = p::HONEY_LIGHT,
+                   .hairDeep = p::HONEY_DARK,
+                   .dress = p::BLUE,
+                   .dressDeep = p::BLUE_DARK,
+                   .trim = p::WHITE};
+const Figure SHIRUCO{.hair = p::MINT,
+                     .hairDeep = p::LEAF,
+                     .dress = p::CREAM,
+                     .dressDeep = p::CREAM_DARK,
+                     .trim = p::LEAF};
 
 void DrawWall(cairo_t* cr, double width, double floorY, Rgba light, Rgba deep, Rgba stripe) {
   SetLinearGradient(cr, 0, 0, light, 0, floorY, deep);
@@ -781,8 +808,8 @@ void PaintRooms(const FrameInfo& info, const FrameCanvas& canvas) {
 }
 
 // The parade's background: a shelf along the top for the walker, a shelf on the left for the
-// cups, a ledge on the right for the rabbits and Erize, a ladder the climber goes up and down,
-// and grass along the bottom for the rest.
+// cups, a ledge on the right for the rabbits and Erize, a shelf below it for the dolls, a
+// ladder the climber goes up and down, and grass along the bottom for the rest.
 void PaintParadeBackground(const FrameInfo&, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
     const double w = canvas.width;
@@ -810,6 +837,7 @@ void PaintParadeBackground(const FrameInfo&, const FrameCanvas& canvas) {
     shelf(-4, 52, w + 8);
     shelf(20, 96, 124);
     shelf(250, 172, w - 246);
+    shelf(452, 332, w - 448);
     for (double y = 180; y < 420; y += 24) {
       cairo_rectangle(cr, 18, y, 28, 4);
     }

@@ -29,15 +29,6 @@ void AddStop(cairo_pattern_t* pattern, double offset, Rgba colour, double alpha)
                                     colour.b / 255.0, alpha);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-  cairo_restore(cr);
-}
-
 // ---- Lettering ----------------------------------------------------------------------------
 
 // Letters are brush strokes in a design square whose capitals are 46 units tall, the baseline
@@ -54,11 +45,13 @@ constexpr double CAP_HEIGHT = 46;
 // The logo's letters are soft and round; the game-over letters are capitals.
 constexpr Glyph GLYPHS[] = {
     {'V', 50, "M 0 -40 C 2 -46 8 -46 10 -38 L 23 0 L 44 -46"},
-    {'e', 32, "M 3 -14 L 27 -14 C 27 -23 22 -29 15 -29 C 7 -29 2 -22 2 -14 "
-              "C 2 -5 7 0 15 0 C 20 0 24 -2 27 -6"},
+    {'e', 32,
+     "M 3 -14 L 27 -14 C 27 -23 22 -29 15 -29 C 7 -29 2 -22 2 -14 "
+     "C 2 -5 7 0 15 0 C 20 0 24 -2 27 -6"},
     {'l', 17, "M 5 -50 L 5 -9 C 5 -3 8 0 13 0"},
-    {'m', 45, "M 3 -29 L 3 0 M 3 -18 C 3 -25 7 -29 12 -29 C 17 -29 21 -25 21 -18 L 21 0 "
-              "M 21 -18 C 21 -25 25 -29 30 -29 C 35 -29 39 -25 39 -18 L 39 0"},
+    {'m', 45,
+     "M 3 -29 L 3 0 M 3 -18 C 3 -25 7 -29 12 -29 C 17 -29 21 -25 21 -18 L 21 0 "
+     "M 21 -18 C 21 -25 25 -29 30 -29 C 35 -29 39 -25 39 -18 L 39 0"},
     {'o', 32, "A 15 -14.5 14.5 0 360"},
     {'r', 23, "M 3 -29 L 3 0 M 3 -16 C 3 -25 10 -29 19 -28"},
     {'a', 33, "A 14 -14.5 13.5 0 360 M 28 -29 L 28 -6 C 28 -2 30 0 33 0"},
@@ -67,9 +60,9 @@ constexpr Glyph GLYPHS[] = {
     {'M', 54, "M 2 0 L 5 -46 L 26 -14 L 47 -46 L 50 0"},
     {'E', 40, "M 36 -46 L 3 -46 L 3 0 L 36 0 M 3 -23 L 30 -23"},
     {'O', 50, "A 24 -23 23 0 360"},
-    {'R', 44, "M 3 0 L 3 -46 L 23 -46 C 35 -46 39 -40 39 -34 C 39 -27 34 -22 23 -22 L 3 -22 "
-              "M 21 -22 L 39 0"},
-    {' ', 22, ""},
+    {'R', 44,
+     "M 3 0 L 3 -46 L 23 -46 C 35 -46 39 -40 39 -34 C 39 -27 34 -22 23 -22 L 3 -22 "
+     "M 21 -22 L 39 0"},
 };
 
 const Glyph& GlyphOf(char letter) {
@@ -102,8 +95,8 @@ void AddGlyphStrokes(cairo_t* cr, const Glyph& glyph) {
       case 'N':
         in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4];
         cairo_new_sub_path(cr);
-        (command == 'A' ? cairo_arc : cairo_arc_negative)(cr, v[0], v[1], v[2],
-                                                           v[3] * PI / 180, v[4] * PI / 180);
+        (command == 'A' ? cairo_arc : cairo_arc_negative)(cr, v[0], v[1], v[2], v[3] * PI / 180,
+                                                          v[4] * PI / 180);
         break;
       default:
         throw std::invalid_argument(std::string("bad stroke command '") + command + "'");
@@ -136,6 +129,15 @@ void StrokeRound(cairo_t* cr, double width) {
 
 }  // namespace
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+  cairo_restore(cr);
+}
+
 double Scatter(uint32_t seed, uint32_t index) {
   uint32_t x = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu;
   x ^= x >> 16;
@@ -145,6 +147,8 @@ double Scatter(uint32_t seed, uint32_t index) {
   x ^= x >> 16;
   return x / 4294967296.0;
 }
+
+namespace {
 
 void PetalPath(cairo_t* cr, double cx, double cy, double length, double angle, double tumble) {
   // Turned fully edge-on a petal would have no width and Cairo no inverse for its matrix.
@@ -165,13 +169,15 @@ void PetalPath(cairo_t* cr, double cx, double cy, double length, double angle, d
   cairo_restore(cr);
 }
 
+}  // namespace
+
 void DrawPetal(cairo_t* cr, double cx, double cy, double length, double angle, double tumble,
                double alpha) {
   PetalPath(cr, cx, cy, length, angle, tumble);
   const double h = length / 2;
-  cairo_pattern_t* shade = cairo_pattern_create_linear(
-      cx - h * std::cos(angle), cy - h * std::sin(angle), cx + h * std::cos(angle),
-      cy + h * std::sin(angle));
+  cairo_pattern_t* shade =
+      cairo_pattern_create_linear(cx - h * std::cos(angle), cy - h * std::sin(angle),
+                                  cx + h * std::cos(angle), cy + h * std::sin(angle));
   // The side turned away is a little deeper, so a tumbling petal flickers as it turns.
   const Rgba tip = tumble < 0 ? palette::PETAL_DARK : palette::PETAL;
   AddStop(shade, 0, palette::WHITE, alpha);
@@ -185,6 +191,8 @@ void DrawPetal(cairo_t* cr, double cx, double cy, double length, double angle, d
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
 }
+
+namespace {
 
 void SparklePath(cairo_t* cr, double cx, double cy, double radius, double turn) {
   const double waist = radius * 0.22;
@@ -202,6 +210,8 @@ void SparklePath(cairo_t* cr, double cx, double cy, double radius, double turn) 
   }
   cairo_close_path(cr);
 }
+
+}  // namespace
 
 void DrawSparkle(cairo_t* cr, double cx, double cy, double radius, double turn, Rgba colour,
                  double alpha) {
@@ -222,8 +232,8 @@ void DrawSparkle(cairo_t* cr, double cx, double cy, double radius, double turn, 
 
 void DrawSoapBubble(cairo_t* cr, double cx, double cy, double radius, double shimmer,
                     double alpha) {
-  cairo_pattern_t* body = cairo_pattern_create_radial(cx - radius * 0.2, cy - radius * 0.2, 0,
-                                                      cx, cy, radius);
+  cairo_pattern_t* body =
+      cairo_pattern_create_radial(cx - radius * 0.2, cy - radius * 0.2, 0, cx, cy, radius);
   AddStop(body, 0, palette::WHITE, 0.04 * alpha);
   AddStop(body, 0.72, palette::SKY_LIGHT, 0.1 * alpha);
   AddStop(body, 0.93, palette::SKY, 0.3 * alpha);
@@ -256,7 +266,7 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double radius, double shi
   cairo_save(cr);
   cairo_translate(cr, cx - radius * 0.42, cy - radius * 0.45);
   cairo_rotate(cr, -PI / 4);
-  Ellipse(cr, 0, 0, radius * 0.24, radius * 0.1);
+  EllipsePath(cr, 0, 0, radius * 0.24, radius * 0.1);
   cairo_restore(cr);
   SetColour(cr, palette::WHITE, 0.9 * alpha);
   cairo_fill(cr);
@@ -267,8 +277,7 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double radius, double shi
 namespace {
 
 // The tail starts well inside the body, so the two shapes join without a seam.
-void BubbleTailPath(cairo_t* cr, double x, double y, double w, double h, double tipX,
-                    double tipY) {
+void BubbleTailPath(cairo_t* cr, double x, double y, double w, double h, double tipX, double tipY) {
   const double cx = x + w / 2;
   const double cy = y + h / 2;
   const double towardX = tipX - cx;
@@ -289,30 +298,36 @@ void BubbleTailPath(cairo_t* cr, double x, double y, double w, double h, double 
 
 }  // namespace
 
-void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tipX,
-                      double tipY, Rgba edge) {
+void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tipX, double tipY,
+                      Rgba edge) {
   // Both outlines first and both fills over them: the body and the tail then read as one
   // shape, and the fills go one by one so that neither cuts a hole in the other.
-  Ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+  EllipsePath(cr, x + w / 2, y + h / 2, w / 2, h / 2);
   BubbleTailPath(cr, x, y, w, h, tipX, tipY);
   SetColour(cr, edge);
   cairo_set_line_width(cr, 5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   SetLinearGradient(cr, 0, y, palette::WHITE, 0, y + h, palette::CREAM_LIGHT);
-  Ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+  EllipsePath(cr, x + w / 2, y + h / 2, w / 2, h / 2);
   cairo_fill(cr);
   BubbleTailPath(cr, x, y, w, h, tipX, tipY);
   cairo_fill(cr);
 }
 
+namespace {
+
+// How far the pen moves after `letter`, the tracking included.
 double LetterAdvance(char letter, const LetteringStyle& style) {
   return GlyphOf(letter).advance * style.size / CAP_HEIGHT * style.stretch + style.tracking;
 }
 
+}  // namespace
+
 double LetteredWidth(std::string_view word, const LetteringStyle& style) {
   double width = 0;
-  for (char letter : word) width += LetterAdvance(letter, style);
+  for (char letter : word)
+    width += LetterAdvance(letter, style);
   return width - style.tracking;
 }
 
@@ -339,8 +354,9 @@ void DrawLettered(cairo_t* cr, std::string_view word, double x, double y,
     StrokeRound(cr, style.brush + 2 * rimWidth);
   });
   forEachLetter([&](const LetterPose& pose) {
-    SetLinearGradient(cr, 0, y + pose.dy - style.size, Mix(style.top, palette::GOLD_LIGHT, pose.glow),
-                      0, y + pose.dy, Mix(style.bottom, palette::GOLD, pose.glow));
+    SetLinearGradient(cr, 0, y + pose.dy - style.size,
+                      Mix(style.top, palette::GOLD_LIGHT, pose.glow), 0, y + pose.dy,
+                      Mix(style.bottom, palette::GOLD, pose.glow));
     StrokeRound(cr, style.brush);
   });
   // The gloss sits up and to the left, where the light comes from.
@@ -370,7 +386,7 @@ void DrawFigure(cairo_t* cr, double x, double y, double height, const Figure& fi
     RoundedRectangle(cr, x + side * 7 * u - 3.5 * u, y - 16 * u, 7 * u, 13 * u, 3 * u);
     SetColour(cr, palette::SKIN);
     FillAndOutline(cr, palette::OUTLINE, outline);
-    Ellipse(cr, x + side * 8 * u, y - 3 * u, 6 * u, 3.5 * u);
+    EllipsePath(cr, x + side * 8 * u, y - 3 * u, 6 * u, 3.5 * u);
     SetColour(cr, figure.dressDeep);
     FillAndOutline(cr, palette::OUTLINE, outline);
   }
@@ -391,7 +407,7 @@ void DrawFigure(cairo_t* cr, double x, double y, double height, const Figure& fi
   SetColour(cr, figure.trim);
   cairo_set_line_width(cr, 2.5 * u);
   cairo_stroke(cr);
-  Ellipse(cr, x, y - 51 * u, 8 * u, 3.5 * u);
+  EllipsePath(cr, x, y - 51 * u, 8 * u, 3.5 * u);
   SetColour(cr, figure.trim);
   FillAndOutline(cr, palette::OUTLINE, outline * 0.8);
 
@@ -433,7 +449,7 @@ void DrawFigure(cairo_t* cr, double x, double y, double height, const Figure& fi
   FillAndOutline(cr, palette::OUTLINE, outline);
   SetColour(cr, palette::WHITE, 0.45);
   cairo_set_line_width(cr, 2 * u);
-  cairo_arc(cr, x - 4 * u, headY - 10 * u, 12 * u, PI * 1.15, PI * 1.45);
+  cairo_arc(cr, x - 2 * u, headY - 6 * u, 12 * u, PI * 1.15, PI * 1.45);
   cairo_stroke(cr);
 
   for (double side : {-1.0, 1.0}) {
@@ -441,7 +457,7 @@ void DrawFigure(cairo_t* cr, double x, double y, double height, const Figure& fi
     const double eyeX = x + side * 8 * u;
     const double eyeY = headY + 3 * u;
     if (open > 0.2) {
-      Ellipse(cr, eyeX, eyeY, 3 * u, 4.5 * u * open);
+      EllipsePath(cr, eyeX, eyeY, 3 * u, 4.5 * u * open);
       SetColour(cr, palette::INK);
       cairo_fill(cr);
       cairo_arc(cr, eyeX - 1 * u, eyeY - 1.5 * u * open, 1.1 * u, 0, 2 * PI);
@@ -454,7 +470,7 @@ void DrawFigure(cairo_t* cr, double x, double y, double height, const Figure& fi
       cairo_stroke(cr);
     }
     if (figure.blush) {
-      Ellipse(cr, x + side * 13 * u, headY + 9 * u, 3.5 * u, 2 * u);
+      EllipsePath(cr, x + side * 13 * u, headY + 9 * u, 3.5 * u, 2 * u);
       SetColour(cr, palette::PETAL, 0.6);
       cairo_fill(cr);
     }

@@ -16,18 +16,17 @@ namespace content::title_art {
 // every run and every machine.
 double Scatter(uint32_t seed, uint32_t index);
 
-// A cherry petal centred on (cx, cy), `length` long from its base to its notched tip, pointing
-// along `angle`; `tumble` in -1..1 squashes it across as it turns over in the air.
-void PetalPath(cairo_t* cr, double cx, double cy, double length, double angle, double tumble);
+// An ellipse as a new sub-path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
-// The petal filled light at the base and deeper at the tip, with a thin dark edge.
+// A cherry petal centred on (cx, cy), `length` long from its base to its notched tip, pointing
+// along `angle`, filled light at the base and deeper at the tip, with a thin dark edge; `tumble`
+// in -1..1 squashes it across as it turns over in the air.
 void DrawPetal(cairo_t* cr, double cx, double cy, double length, double angle, double tumble,
                double alpha = 1.0);
 
-// A four-pointed twinkle centred on (cx, cy), `radius` to its tips, turned by `turn` radians.
-void SparklePath(cairo_t* cr, double cx, double cy, double radius, double turn);
-
-// The twinkle in `colour` with a soft glow around it.
+// A four-pointed twinkle centred on (cx, cy), `radius` to its tips, turned by `turn` radians,
+// in `colour` with a white heart and a soft glow around it.
 void DrawSparkle(cairo_t* cr, double cx, double cy, double radius, double turn, Rgba colour,
                  double alpha = 1.0);
 
@@ -38,8 +37,8 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double radius, double shi
 
 // A round speech bubble filling the box, white with a soft cream shade and an `edge` coloured
 // outline, its tail ending at (tipX, tipY).
-void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tipX,
-                      double tipY, Rgba edge);
+void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tipX, double tipY,
+                      Rgba edge);
 
 // Hand-lettered words: each letter is a few brush strokes, drawn in passes (a soft halo, a dark
 // rim, a colour from `top` to `bottom`, a gloss line) so that neighbouring letters merge
@@ -52,18 +51,15 @@ struct LetterPose {
 };
 
 struct LetteringStyle {
-  double size;         // cap height in pixels
-  double stretch;      // widens the letters without thickening their strokes
-  double tracking;     // extra pixels between letters
-  double brush;        // stroke width in pixels
-  Rgba top, bottom;    // the fill's gradient
-  Rgba rim;            // the dark edge
-  Rgba halo;           // the soft outer glow
-  double haloWidth;    // beyond the rim, in pixels
+  double size;       // cap height in pixels
+  double stretch;    // widens the letters without thickening their strokes
+  double tracking;   // extra pixels between letters
+  double brush;      // stroke width in pixels
+  Rgba top, bottom;  // the fill's gradient
+  Rgba rim;          // the dark edge
+  Rgba halo;         // the soft outer glow
+  double haloWidth;  // beyond the rim, in pixels
 };
-
-// How far the pen moves after `letter`, the tracking included.
-double LetterAdvance(char letter, const LetteringStyle& style);
 
 // The width of `word` at the style's size (the supported letters are those of the game's
 // lettered words; any other throws std::invalid_argument).
@@ -78,10 +74,10 @@ void DrawLettered(cairo_t* cr, std::string_view word, double x, double y,
 struct Figure {
   Rgba hair, hairDeep;
   Rgba dress, dressDeep;
-  Rgba trim;           // collar and hem
-  double armTurn = 0;  // the right arm's raise in radians: 0 down at the side, pi/2 sideways
-  double eyesOpen = 1; // 1 open, 0 shut
-  bool wink = false;   // only the left eye follows `eyesOpen`
+  Rgba trim;            // collar and hem
+  double armTurn = 0;   // the right arm's raise in radians: 0 down at the side, pi/2 sideways
+  double eyesOpen = 1;  // 1 open, 0 shut
+  bool wink = false;    // only the left eye follows `eyesOpen`
   bool blush = false;
 };
 
