@@ -748,13 +748,29 @@ void DrawMusicBox(cairo_t* cr) {
   cairo_rectangle(cr, MUSIC_BOX_X - 3, MUSIC_BOX_TOP - 8, 6, 8);
   SetColour(cr, p::GOLD_DARK);
   cairo_fill(cr);
-  // The winding key.
-  cairo_move_to(cr, left + 116, MUSIC_BOX_TOP + 36);
-  cairo_line_to(cr, left + 130, MUSIC_BOX_TOP + 36);
+  // The winding key, on the side away from Shiruco.
+  cairo_move_to(cr, left, MUSIC_BOX_TOP + 36);
+  cairo_line_to(cr, left - 14, MUSIC_BOX_TOP + 36);
   SetColour(cr, p::GOLD_DARK);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  FillEllipse(cr, left + 134, MUSIC_BOX_TOP + 36, 5, 11);
+  FillEllipse(cr, left - 18, MUSIC_BOX_TOP + 36, 5, 11);
+}
+
+// Shiruco's leaf clip, which tells her from Erize at a glance.
+void DrawLeafClip(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, -0.6);
+  EllipsePath(cr, 0, 0, 14, 7);
+  cairo_restore(cr);
+  SetLinearGradient(cr, x - 10, y - 8, p::LEAF_LIGHT, x + 10, y + 8, p::LEAF_DARK);
+  FillAndOutline(cr, p::OUTLINE, 2);
+  cairo_move_to(cr, x - 9, y + 6);
+  cairo_line_to(cr, x + 9, y - 6);
+  SetColour(cr, p::LEAF_DEEP);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
 }
 
 void DrawStage(cairo_t* cr, double width, double height, Rgba wallLight, Rgba wallDeep,
@@ -778,6 +794,7 @@ void PaintRooms(const FrameInfo& info, const FrameCanvas& canvas) {
       case 1:
         DrawMusicBox(cr);
         DrawFigure(cr, 250, 430, 190, SHIRUCO);
+        DrawLeafClip(cr, 276, 258);
         break;
       case 2:
         DrawStage(cr, w, h, p::NIGHT, p::VIOLET_DARK, p::VIOLET, p::VIOLET_DEEP);
