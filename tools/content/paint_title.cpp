@@ -878,6 +878,20 @@ void PaintParadeBackground(const FrameInfo&, const FrameCanvas& canvas) {
   });
 }
 
+// Erize's bow, in her costume's blue.
+void DrawBow(cairo_t* cr, double x, double y, double size) {
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + side * size, y - size * 0.9, x + side * size * 1.2, y + size * 0.6, x,
+                   y);
+    SetLinearGradient(cr, x, y - size, p::BLUE_LIGHT, x, y + size, p::BLUE_DARK);
+    FillAndOutline(cr, p::OUTLINE, 2);
+  }
+  cairo_arc(cr, x, y, size * 0.22, 0, TAU);
+  SetColour(cr, p::BLUE);
+  FillAndOutline(cr, p::OUTLINE, 2);
+}
+
 // The last cut's player picture: Erize waving goodbye in the gap between the pink bars. Frames
 // 0 to 4 raise her arm step by step (1 is her pose at rest), 5 and 6 blink, 7 and 8 wink.
 constexpr double WAVE_ARM[] = {0.15, 0.45, 1.2, 1.8, 2.3};
@@ -897,6 +911,7 @@ void PaintWavingErize(const FrameInfo& info, const FrameCanvas& canvas) {
     if (frame == BLINK_SHUT || frame == WINK_SHUT) erize.eyesOpen = 0;
     erize.wink = frame == WINK_HALF || frame == WINK_SHUT;
     DrawFigure(cr, 245, 468, 350, erize);
+    DrawBow(cr, 292, 160, 46);
     if (frame == WINK_SHUT) {
       DrawShinyHeart(cr, 330, 150, 26, {p::RED_LIGHT, p::RED, p::RED_DARK}, 2);
     }

@@ -287,7 +287,7 @@ void BubbleTailPath(cairo_t* cr, double x, double y, double w, double h, double 
   const double uy = towardY / distance;
   const double baseX = cx + ux * h * 0.3;
   const double baseY = cy + uy * h * 0.3;
-  const double halfBase = std::min(w, h) * 0.14;
+  const double halfBase = std::min(w, h) * 0.18;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, baseX - uy * halfBase, baseY + ux * halfBase);
   cairo_curve_to(cr, (baseX + tipX) / 2 - uy * halfBase * 0.5,
