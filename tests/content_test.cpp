@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,9 +78,20 @@ TEST(ContentCatalogue, EveryFileHasAPainterOrComposerAndNothingElseIsGenerated) 
   for (const SoundFile& sound : soundFiles) {
     EXPECT_NE(content::ComposerFor(sound.file), nullptr) << sound.file;
   }
+  // Each sheet is painted by exactly one group, so no sheet is left out or drawn twice.
+  std::map<std::string, int> groupsPainting;
+  for (auto group : {content::CharacterPainters, content::CreaturePainters, content::ThingPainters,
+                     content::TilePainters, content::TitlePainters, content::StoryPainters,
+                     content::LetteringPainters}) {
+    for (const content::SheetPainter& entry : group()) {
+      ++groupsPainting[entry.file];
+    }
+  }
   for (const PictureSheet& sheet : pictureSheets) {
     EXPECT_NE(content::PainterFor(sheet.file), nullptr) << sheet.file;
+    EXPECT_EQ(groupsPainting[sheet.file], 1) << sheet.file;
   }
+  EXPECT_EQ(groupsPainting.size(), static_cast<size_t>(PICTURE_SHEET_COUNT));
   EXPECT_EQ(content::CatalogueFiles().size(),
             static_cast<size_t>(SOUND_FILE_COUNT + PICTURE_SHEET_COUNT));
   EXPECT_FALSE(content::IsCatalogueFile("aaabbb/missing.png"));

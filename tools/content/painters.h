@@ -22,8 +22,6 @@ struct FrameCanvas {
   int stride;
 
   void FillRect(int x, int y, int w, int h, Rgba colour) const;
-  // The cell without a margin of `by` pixels on every side.
-  FrameCanvas Inset(int by) const;
 };
 
 struct FrameInfo {
@@ -33,9 +31,6 @@ struct FrameInfo {
 };
 
 using Painter = void (*)(const FrameInfo& info, const FrameCanvas& canvas);
-
-// A bordered, half-transparent cell in a colour of the frame's own, labelled "name#frame".
-void PaintPlaceholderFrame(const FrameInfo& info, const FrameCanvas& canvas);
 
 struct SheetPainter {
   const char* file;  // as in the catalogue: "aaabbb/erize1.png"
