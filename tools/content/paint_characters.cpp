@@ -401,12 +401,7 @@ void MarkAnger(cairo_t* cr) {
     cairo_curve_to(cr, 3, -4, 4, -3, 10, -3);
     cairo_restore(cr);
   }
-  SetColour(cr, palette::OUTLINE);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, palette::RED);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, palette::RED, 2.5, 1.25);
 }
 
 void MarkSilence(cairo_t* cr) {
@@ -479,12 +474,7 @@ void MarkDizzy(cairo_t* cr) {
     cairo_line_to(cr, 16 + radius * std::cos(angle), 16 + radius * std::sin(angle));
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColour(cr, palette::OUTLINE);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, palette::VIOLET_LIGHT);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, palette::VIOLET_LIGHT, 2, 1);
 }
 
 void MarkFlower(cairo_t* cr) {

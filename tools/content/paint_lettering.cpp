@@ -11,6 +11,7 @@
 #include "tools/content/lettering.h"
 #include "tools/content/painters.h"
 #include "tools/content/palette.h"
+#include "tools/content/scatter.h"
 #include "tools/content/script_lines.h"
 #include "tools/content/vector_art.h"
 
@@ -386,17 +387,6 @@ void PaintTrackList(const FrameInfo& info, const FrameCanvas& canvas) {
 // The synopsis: one tall page of paper that scrolls up over the prologue's forest. Its line
 // starts with the heading; '||' leaves a blank line between paragraphs.
 
-uint32_t Hash(uint32_t value) {
-  value ^= value >> 16;
-  value *= 0x7feb352dU;
-  value ^= value >> 15;
-  value *= 0x846ca68bU;
-  value ^= value >> 16;
-  return value;
-}
-
-double HashUnit(uint32_t seed) { return (Hash(seed) & 0xffff) / 65536.0; }
-
 void Petal(cairo_t* cr, double cx, double cy, double size, double turn, Rgba colour) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -423,9 +413,10 @@ void PaintSynopsis(const FrameInfo& info, const FrameCanvas& canvas) {
     cairo_stroke(cr);
     // Petals drift along both margins, as on the title.
     for (uint32_t i = 0; i < 24; ++i) {
-      const double x = i % 2 == 0 ? left + 22 + 16 * HashUnit(i) : right - 22 - 16 * HashUnit(i);
-      const double y = top + 40 + (bottom - top - 80) * (i / 2 + HashUnit(i + 100)) / 12;
-      Petal(cr, x, y, 6 + 4 * HashUnit(i + 200), 6.3 * HashUnit(i + 300),
+      const double x =
+          i % 2 == 0 ? left + 22 + 16 * ScatterUnit(i) : right - 22 - 16 * ScatterUnit(i);
+      const double y = top + 40 + (bottom - top - 80) * (i / 2 + ScatterUnit(i + 100)) / 12;
+      Petal(cr, x, y, 6 + 4 * ScatterUnit(i + 200), 6.3 * ScatterUnit(i + 300),
             i % 3 == 0 ? pal::PETAL_LIGHT : pal::PETAL);
     }
     DrawTextInBox(cr, FirstLine(text), left + 40, top + 30, right - left - 80, 60,

@@ -9,6 +9,7 @@
 
 #include "tools/content/lettering.h"
 #include "tools/content/painters.h"
+#include "tools/content/scatter.h"
 #include "tools/content/script_lines.h"
 #include "tools/content/story_portraits.h"
 #include "tools/content/vector_art.h"
@@ -30,17 +31,6 @@ void DrawStanding(cairo_t* cr, const FrameCanvas& canvas, CharacterDrawing chara
                   const Look& look, double x, double headY, double scale) {
   const double bodyLength = (canvas.height - headY) / scale + 10;
   story::AtPoint(cr, x, headY, scale, [&] { character(cr, look, bodyLength); });
-}
-
-// A small fixed-seed hash, so scattered bubbles and sparkles land in the same places on every
-// machine.
-double Scatter(uint32_t seed) {
-  seed ^= seed >> 16;
-  seed *= 0x7feb352du;
-  seed ^= seed >> 15;
-  seed *= 0x846ca68bu;
-  seed ^= seed >> 16;
-  return (seed & 0xffffu) / 65535.0;
 }
 
 // ---- Conversation portraits: a bust standing on the bottom edge of a 216 x 400 cell ----
@@ -140,7 +130,7 @@ void DrawCard(cairo_t* cr, const FrameCanvas& canvas, const CardColours& colours
   // Speed rays from a point above the head, their angles scattered a little per frame.
   const double cx = canvas.width * 0.5, cy = canvas.height * 0.28;
   for (int ray = 0; ray < 18; ++ray) {
-    const double angle = (ray + 0.6 * Scatter(seed * 31 + ray)) * 2 * std::numbers::pi / 18;
+    const double angle = (ray + 0.6 * ScatterUnit(seed * 31 + ray)) * 2 * std::numbers::pi / 18;
     cairo_move_to(cr, cx, cy);
     cairo_line_to(cr, cx + 500 * std::cos(angle - 0.05), cy + 500 * std::sin(angle - 0.05));
     cairo_line_to(cr, cx + 500 * std::cos(angle + 0.05), cy + 500 * std::sin(angle + 0.05));
@@ -160,9 +150,9 @@ enum class Burst { Bubbles, Steam, Leaves, Stars };
 
 void DrawBurst(cairo_t* cr, const FrameCanvas& canvas, Burst burst, int seed) {
   for (int item = 0; item < 9; ++item) {
-    const double x = 12 + Scatter(seed * 97 + item * 2) * (canvas.width - 24);
-    const double y = 12 + Scatter(seed * 97 + item * 2 + 1) * (canvas.height - 40);
-    const double size = 8 + 14 * Scatter(seed * 13 + item);
+    const double x = 12 + ScatterUnit(seed * 97 + item * 2) * (canvas.width - 24);
+    const double y = 12 + ScatterUnit(seed * 97 + item * 2 + 1) * (canvas.height - 40);
+    const double size = 8 + 14 * ScatterUnit(seed * 13 + item);
     switch (burst) {
       case Burst::Bubbles:
         story::DrawBubble(cr, x, y, size);
@@ -377,10 +367,11 @@ void DrawCloud(cairo_t* cr, double x, double y, double size) {
 
 void DrawPetals(cairo_t* cr, int seed, int count) {
   for (int petal = 0; petal < count; ++petal) {
-    const double x = Scatter(seed + petal * 3) * 640, y = Scatter(seed + petal * 3 + 1) * 480;
+    const double x = ScatterUnit(seed + petal * 3) * 640,
+                 y = ScatterUnit(seed + petal * 3 + 1) * 480;
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, Scatter(seed + petal * 3 + 2) * 6.28);
+    cairo_rotate(cr, ScatterUnit(seed + petal * 3 + 2) * 6.28);
     cairo_scale(cr, 7, 4);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
@@ -413,8 +404,9 @@ void DrawTable(cairo_t* cr, double top) {
 // Cut 1 and the parade: Erize floating down, waving, on nothing but air.
 void EndingFloating(cairo_t* cr, Eyes eyes) {
   for (int bubble = 0; bubble < 14; ++bubble) {
-    story::DrawBubble(cr, 20 + Scatter(bubble * 3 + 70) * 400, 30 + Scatter(bubble * 3 + 71) * 430,
-                      7 + 16 * Scatter(bubble * 3 + 72));
+    story::DrawBubble(cr, 20 + ScatterUnit(bubble * 3 + 70) * 400,
+                      30 + ScatterUnit(bubble * 3 + 71) * 430,
+                      7 + 16 * ScatterUnit(bubble * 3 + 72));
   }
   story::AtPoint(cr, 170, 120, 0.66, [&] {
     story::DrawErize(cr, {.eyes = eyes, .mouth = Mouth::Grin, .arms = Arms::Wave, .blush = true},
@@ -442,8 +434,8 @@ void EndingTea(cairo_t* cr, Eyes eyes) {
 void EndingEvening(cairo_t* cr, Eyes eyes) {
   FillSky(cr, palette::PETAL_LIGHT, palette::ORANGE);
   for (int star = 0; star < 6; ++star) {
-    story::DrawSparkle(cr, 60 + Scatter(star * 2 + 40) * 520, 20 + Scatter(star * 2 + 41) * 120, 6,
-                       palette::CREAM_LIGHT);
+    story::DrawSparkle(cr, 60 + ScatterUnit(star * 2 + 40) * 520,
+                       20 + ScatterUnit(star * 2 + 41) * 120, 6, palette::CREAM_LIGHT);
   }
   DrawHill(cr, 360, palette::LEAF, palette::LEAF_DEEP);
   story::AtPoint(cr, 130, 250, 0.95, [&] {

@@ -21,7 +21,6 @@ using title_art::DrawPetal;
 using title_art::DrawSoapBubble;
 using title_art::DrawSparkle;
 using title_art::DrawSpeechBubble;
-using title_art::EllipsePath;
 using title_art::Figure;
 using title_art::LetteredWidth;
 using title_art::LetteringStyle;

@@ -44,23 +44,10 @@ void ShadeAndOutline(cairo_t* cr, double y0, Rgba light, double y1, Rgba deep) {
 
 // A stroke drawn over a wider outline: sleeves, legs, ribbon tails.
 void Tube(cairo_t* cr, Point from, Point bend, Point to, double width, Rgba colour) {
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, from.x, from.y);
-    cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, to.x, to.y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, pass == 0 ? width + 2 * OUTLINE_WIDTH : width);
-    SetColour(cr, pass == 0 ? palette::OUTLINE : colour);
-    cairo_stroke(cr);
-  }
-}
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-  cairo_restore(cr);
+  cairo_move_to(cr, from.x, from.y);
+  cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, to.x, to.y);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  StrokeOutlined(cr, colour, width, OUTLINE_WIDTH);
 }
 
 void StrokeLine(cairo_t* cr, double width, Rgba colour, double alpha = 1.0) {
@@ -96,7 +83,7 @@ void OpenEye(cairo_t* cr, const FaceStyle& face, double cx, double cy, double li
   const double rx = face.eyeRx, ry = face.eyeRy;
   const double lidY = cy - ry + lidDrop * 2 * ry;
   cairo_save(cr);
-  Ellipse(cr, cx, cy, rx, ry);
+  EllipsePath(cr, cx, cy, rx, ry);
   cairo_clip(cr);
   LidCurve(cr, cx, lidY, rx, ry);
   cairo_line_to(cr, cx + rx * 1.2, cy + 2 * ry);
@@ -105,16 +92,16 @@ void OpenEye(cairo_t* cr, const FaceStyle& face, double cx, double cy, double li
   cairo_clip(cr);
   SetColour(cr, palette::WHITE);
   cairo_paint(cr);
-  Ellipse(cr, cx, cy + ry * 0.12, rx * 0.78, ry * 0.86);
+  EllipsePath(cr, cx, cy + ry * 0.12, rx * 0.78, ry * 0.86);
   SetLinearGradient(cr, 0, cy - ry, face.irisDeep, 0, cy + ry, face.irisLight);
   cairo_fill(cr);
-  Ellipse(cr, cx, cy + ry * 0.15, rx * 0.36, ry * 0.42);
+  EllipsePath(cr, cx, cy + ry * 0.15, rx * 0.36, ry * 0.42);
   SetColour(cr, Mix(face.irisDeep, palette::OUTLINE, 0.6));
   cairo_fill(cr);
-  Ellipse(cr, cx - rx * 0.3, cy - ry * 0.28, rx * 0.26, ry * 0.24);
+  EllipsePath(cr, cx - rx * 0.3, cy - ry * 0.28, rx * 0.26, ry * 0.24);
   SetColour(cr, palette::WHITE);
   cairo_fill(cr);
-  Ellipse(cr, cx + rx * 0.28, cy + ry * 0.42, rx * 0.13, ry * 0.12);
+  EllipsePath(cr, cx + rx * 0.28, cy + ry * 0.42, rx * 0.13, ry * 0.12);
   cairo_fill(cr);
   cairo_restore(cr);
   LidCurve(cr, cx, lidY, rx, ry);
@@ -199,7 +186,7 @@ void DrawMouth(cairo_t* cr, const FaceStyle& face, Mouth mouth) {
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    Ellipse(cr, 0, y + depth * 0.85, width * 0.55, depth * 0.4);
+    EllipsePath(cr, 0, y + depth * 0.85, width * 0.55, depth * 0.4);
     SetColour(cr, palette::PETAL_DARK);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -218,17 +205,17 @@ void DrawMouth(cairo_t* cr, const FaceStyle& face, Mouth mouth) {
       openShape(w, 17);
       return;
     case Mouth::Talk:
-      Ellipse(cr, 0, y + 2, w * 0.32, 4.5);
+      EllipsePath(cr, 0, y + 2, w * 0.32, 4.5);
       SetColour(cr, palette::RED_DARK);
       FillAndOutline(cr, palette::OUTLINE, 2.2);
       return;
     case Mouth::Open:
-      Ellipse(cr, 0, y + 4, w * 0.38, 8);
+      EllipsePath(cr, 0, y + 4, w * 0.38, 8);
       SetColour(cr, palette::RED_DARK);
       FillAndOutline(cr, palette::OUTLINE, 2.2);
       return;
     case Mouth::Sip:
-      Ellipse(cr, 0, y + 2, 3.2, 3.2);
+      EllipsePath(cr, 0, y + 2, 3.2, 3.2);
       SetColour(cr, palette::RED_DARK);
       FillAndOutline(cr, palette::OUTLINE, 2);
       return;
@@ -255,7 +242,7 @@ void DrawMouth(cairo_t* cr, const FaceStyle& face, Mouth mouth) {
 void Face(cairo_t* cr, const FaceStyle& face, const Look& look) {
   if (look.blush) {
     for (int side : {-1, 1}) {
-      Ellipse(cr, side * (face.eyeX + 8), face.eyeY + face.eyeRy + 8, 11, 6);
+      EllipsePath(cr, side * (face.eyeX + 8), face.eyeY + face.eyeRy + 8, 11, 6);
       SetColour(cr, palette::PETAL, 0.55);
       cairo_fill(cr);
     }
@@ -298,10 +285,10 @@ void Neck(cairo_t* cr, double halfWidth, double from, double to) {
 // and not a ball.
 void Hand(cairo_t* cr, Point at, double radius, Rgba colour) {
   const double inward = at.x > 0 ? -1 : 1;
-  Ellipse(cr, at.x + inward * radius * 0.85, at.y - radius * 0.35, radius * 0.42, radius * 0.5);
+  EllipsePath(cr, at.x + inward * radius * 0.85, at.y - radius * 0.35, radius * 0.42, radius * 0.5);
   SetColour(cr, colour);
   Outline(cr, DETAIL_WIDTH);
-  Ellipse(cr, at.x, at.y, radius, radius);
+  EllipsePath(cr, at.x, at.y, radius, radius);
   SetColour(cr, colour);
   Outline(cr, DETAIL_WIDTH + 0.5);
 }
@@ -386,9 +373,9 @@ void DrawProps(cairo_t* cr, const BodyStyle& body, Arms arms) {
       cairo_move_to(cr, hand.x, hand.y + 10);
       cairo_line_to(cr, hand.x + 6, hand.y - 46);
       StrokeLine(cr, 2.5, palette::GOLD);
-      Ellipse(cr, hand.x + 8, hand.y - 64, 16, 18);
+      EllipsePath(cr, hand.x + 8, hand.y - 64, 16, 18);
       StrokeLine(cr, 6, palette::OUTLINE);
-      Ellipse(cr, hand.x + 8, hand.y - 64, 16, 18);
+      EllipsePath(cr, hand.x + 8, hand.y - 64, 16, 18);
       StrokeLine(cr, 3, palette::PETAL);
       Hand(cr, hand, body.armWidth * 0.62, body.hand);
       return;
@@ -400,7 +387,7 @@ void DrawProps(cairo_t* cr, const BodyStyle& body, Arms arms) {
                         palette::Faded(palette::LEAF_LIGHT, 0));
       cairo_arc(cr, hand.x, hand.y - 14, 40, 0, 2 * PI);
       cairo_fill(cr);
-      Ellipse(cr, hand.x, hand.y - 16, 17, 17);
+      EllipsePath(cr, hand.x, hand.y - 16, 17, 17);
       SetRadialGradient(cr, hand.x - 5, hand.y - 22, 20, palette::WHITE, palette::MINT);
       Outline(cr);
       Hand(cr, hand, body.armWidth * 0.62, body.hand);
@@ -428,7 +415,7 @@ void Legs(cairo_t* cr, double top, double bottom, Rgba legs, Rgba shoes) {
   for (int side : {-1, 1}) {
     Tube(cr, {side * 24.0, top}, {side * 22.0, (top + bottom) / 2}, {side * 20.0, bottom - 20}, 22,
          legs);
-    Ellipse(cr, side * 24.0, bottom - 12, 20, 12);
+    EllipsePath(cr, side * 24.0, bottom - 12, 20, 12);
     SetLinearGradient(cr, 0, bottom - 24, Mix(shoes, palette::WHITE, 0.3), 0, bottom, shoes);
     Outline(cr);
   }
@@ -505,7 +492,7 @@ void ErizeFrontHair(cairo_t* cr) {
     cairo_close_path(cr);
     ShadeAndOutline(cr, -80, palette::BLUE_LIGHT, -44, palette::BLUE_DARK);
   }
-  Ellipse(cr, 46, -60, 6, 6);
+  EllipsePath(cr, 46, -60, 6, 6);
   SetColour(cr, palette::BLUE);
   Outline(cr, DETAIL_WIDTH);
 }
@@ -535,11 +522,11 @@ void ErizeBody(cairo_t* cr, double bodyLength) {
     cairo_curve_to(cr, side * 46, 100, side * 38, 108, side * 30, 112);
     StrokeLine(cr, 3, palette::BLUE);
   }
-  Ellipse(cr, 0, 104, 8, 8);
+  EllipsePath(cr, 0, 104, 8, 8);
   SetRadialGradient(cr, -3, 101, 9, palette::GOLD_LIGHT, palette::GOLD_DARK);
   Outline(cr, DETAIL_WIDTH);
   for (int side : {-1, 1}) {
-    Ellipse(cr, side * 64, 94, 22, 19);
+    EllipsePath(cr, side * 64, 94, 22, 19);
     SetRadialGradient(cr, side * 64 - 8, 86, 26, palette::BLUE_LIGHT, palette::BLUE);
     Outline(cr);
   }
@@ -604,7 +591,7 @@ void ShirucoFrontHair(cairo_t* cr) {
     cairo_close_path(cr);
     ShadeAndOutline(cr, -30, palette::LEAF_LIGHT, 24, palette::LEAF_DARK);
   }
-  Ellipse(cr, 0, 0, 9, 8);
+  EllipsePath(cr, 0, 0, 9, 8);
   SetColour(cr, palette::LEAF_DARK);
   Outline(cr, DETAIL_WIDTH);
   cairo_restore(cr);
@@ -631,7 +618,7 @@ void ShirucoBody(cairo_t* cr, double bodyLength) {
   cairo_line_to(cr, -50, fullFigure ? 210 : bodyLength + 10);
   cairo_close_path(cr);
   ShadeAndOutline(cr, 80, palette::LEAF, 300, palette::LEAF_DEEP);
-  Ellipse(cr, 0, 150, 9, 6);
+  EllipsePath(cr, 0, 150, 9, 6);
   SetColour(cr, palette::LEAF_LIGHT);
   Outline(cr, DETAIL_WIDTH);
   Neck(cr, 12, 30, 70);
@@ -643,7 +630,7 @@ void ShirucoBody(cairo_t* cr, double bodyLength) {
     SetColour(cr, palette::WHITE);
     Outline(cr, DETAIL_WIDTH + 0.5);
   }
-  Ellipse(cr, 0, 82, 7, 6);
+  EllipsePath(cr, 0, 82, 7, 6);
   SetColour(cr, palette::PETAL);
   Outline(cr, DETAIL_WIDTH);
 }
@@ -711,12 +698,12 @@ void CrleoFrontHair(cairo_t* cr) {
 
 void CrleoMonocle(cairo_t* cr) {
   const double cx = CRLEO_FACE.eyeX, cy = CRLEO_FACE.eyeY;
-  Ellipse(cr, cx, cy, 18, 18);
+  EllipsePath(cr, cx, cy, 18, 18);
   SetColour(cr, palette::WHITE, 0.18);
   cairo_fill(cr);
-  Ellipse(cr, cx, cy, 18, 18);
+  EllipsePath(cr, cx, cy, 18, 18);
   StrokeLine(cr, 6, palette::OUTLINE);
-  Ellipse(cr, cx, cy, 18, 18);
+  EllipsePath(cr, cx, cy, 18, 18);
   StrokeLine(cr, 3, palette::GOLD);
   cairo_move_to(cr, cx + 16, cy + 10);
   cairo_curve_to(cr, cx + 34, cy + 60, cx + 20, cy + 90, cx + 40, cy + 120);
@@ -751,7 +738,7 @@ void CrleoBody(cairo_t* cr, double bodyLength) {
     SetColour(cr, palette::VIOLET_DEEP);
     Outline(cr, DETAIL_WIDTH + 0.5);
     // Gold epaulettes with a fringe.
-    Ellipse(cr, side * 76, 88, 24, 12);
+    EllipsePath(cr, side * 76, 88, 24, 12);
     SetLinearGradient(cr, 0, 76, palette::GOLD_LIGHT, 0, 100, palette::GOLD_DARK);
     Outline(cr, DETAIL_WIDTH + 0.5);
     for (int strand = -2; strand <= 2; ++strand) {
@@ -762,7 +749,7 @@ void CrleoBody(cairo_t* cr, double bodyLength) {
   }
   for (double y : {196.0, 232.0, 268.0}) {
     if (y > bottom) break;
-    Ellipse(cr, 0, y, 6, 6);
+    EllipsePath(cr, 0, y, 6, 6);
     SetColour(cr, palette::GOLD);
     Outline(cr, DETAIL_WIDTH);
   }
@@ -777,7 +764,7 @@ void CrleoBody(cairo_t* cr, double bodyLength) {
     SetColour(cr, palette::WHITE);
     Outline(cr, DETAIL_WIDTH);
   }
-  Ellipse(cr, 0, 76, 7, 7);
+  EllipsePath(cr, 0, 76, 7, 7);
   SetRadialGradient(cr, -2, 73, 8, palette::RED_LIGHT, palette::RED_DARK);
   Outline(cr, DETAIL_WIDTH);
 }
@@ -856,12 +843,12 @@ void DrawCrleo(cairo_t* cr, const Look& look, double bodyLength) {
 void DrawTeacup(cairo_t* cr, double x, double y, double size) {
   const double s = size / 52;
   AtPoint(cr, x, y, s, [&] {
-    Ellipse(cr, 0, 22, 36, 8);
+    EllipsePath(cr, 0, 22, 36, 8);
     SetColour(cr, palette::WHITE);
     Outline(cr, DETAIL_WIDTH);
-    Ellipse(cr, 30, 4, 9, 8);
+    EllipsePath(cr, 30, 4, 9, 8);
     StrokeLine(cr, 7, palette::OUTLINE);
-    Ellipse(cr, 30, 4, 9, 8);
+    EllipsePath(cr, 30, 4, 9, 8);
     StrokeLine(cr, 3.5, palette::WHITE);
     cairo_move_to(cr, -26, -12);
     cairo_curve_to(cr, -26, 18, -14, 22, 0, 22);
@@ -872,19 +859,19 @@ void DrawTeacup(cairo_t* cr, double x, double y, double size) {
     cairo_move_to(cr, -25, 0);
     cairo_curve_to(cr, -10, 4, 10, 4, 25, 0);
     StrokeLine(cr, 4, palette::PETAL);
-    Ellipse(cr, 0, -12, 26, 6);
+    EllipsePath(cr, 0, -12, 26, 6);
     SetColour(cr, palette::WOOD_LIGHT);
     Outline(cr, DETAIL_WIDTH);
   });
 }
 
 void DrawBubble(cairo_t* cr, double x, double y, double radius) {
-  Ellipse(cr, x, y, radius, radius);
+  EllipsePath(cr, x, y, radius, radius);
   SetRadialGradient(cr, x - radius * 0.3, y - radius * 0.3, radius * 1.3,
                     palette::Faded(palette::WHITE, 0.15), palette::Faded(palette::SKY, 0.55));
   cairo_fill_preserve(cr);
   StrokeLine(cr, std::max(1.5, radius * 0.08), palette::SKY_DEEP, 0.8);
-  Ellipse(cr, x - radius * 0.38, y - radius * 0.38, radius * 0.22, radius * 0.14);
+  EllipsePath(cr, x - radius * 0.38, y - radius * 0.38, radius * 0.22, radius * 0.14);
   SetColour(cr, palette::WHITE, 0.9);
   cairo_fill(cr);
 }

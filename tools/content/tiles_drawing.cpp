@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "tools/content/palette.h"
+#include "tools/content/scatter.h"
 
 namespace content::tiles {
 
 uint32_t Hash(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
-               static_cast<uint32_t>(seed) * 0xcb1ab31fu;
-  h ^= h >> 15;
-  h *= 0x2c1b3c6du;
-  h ^= h >> 12;
-  h *= 0x297a2d39u;
-  h ^= h >> 15;
-  return h;
+  return MixBits(static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
+                 static_cast<uint32_t>(seed) * 0xcb1ab31fu);
 }
 
 bool Chance(int x, int y, int seed, int perMille) {

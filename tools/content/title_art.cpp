@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/content/scatter.h"
 #include "tools/content/vector_art.h"
 
 namespace content::title_art {
@@ -129,23 +130,8 @@ void StrokeRound(cairo_t* cr, double width) {
 
 }  // namespace
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-  cairo_restore(cr);
-}
-
 double Scatter(uint32_t seed, uint32_t index) {
-  uint32_t x = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu;
-  x ^= x >> 16;
-  x *= 0x7FEB352Du;
-  x ^= x >> 15;
-  x *= 0x846CA68Bu;
-  x ^= x >> 16;
-  return x / 4294967296.0;
+  return ScatterUnit(seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu);
 }
 
 namespace {

@@ -16,9 +16,6 @@ namespace content::title_art {
 // every run and every machine.
 double Scatter(uint32_t seed, uint32_t index);
 
-// An ellipse as a new sub-path.
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-
 // A cherry petal centred on (cx, cy), `length` long from its base to its notched tip, pointing
 // along `angle`, filled light at the base and deeper at the tip, with a thin dark edge; `tumble`
 // in -1..1 squashes it across as it turns over in the air.

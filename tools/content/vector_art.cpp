@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "tools/content/palette.h"
+
 namespace content {
 
 namespace {
@@ -102,6 +104,15 @@ void FillAndOutline(cairo_t* cr, Rgba outline, double width) {
   cairo_stroke(cr);
 }
 
+void StrokeOutlined(cairo_t* cr, Rgba colour, double width, double outlineWidth) {
+  SetColour(cr, palette::OUTLINE);
+  cairo_set_line_width(cr, width + 2 * outlineWidth);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius) {
   constexpr double quarter = std::numbers::pi / 2;
   cairo_new_sub_path(cr);
@@ -110,6 +121,15 @@ void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_arc(cr, x + radius, y + h - radius, radius, quarter, 2 * quarter);
   cairo_arc(cr, x + radius, y + radius, radius, 2 * quarter, 3 * quarter);
   cairo_close_path(cr);
+}
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_restore(cr);
 }
 
 void StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,

@@ -26,8 +26,15 @@ void SetRadialGradient(cairo_t* cr, double cx, double cy, double radius, Rgba in
 // Fills the current path with the source and strokes it in `outline`, `width` wide.
 void FillAndOutline(cairo_t* cr, Rgba outline, double width);
 
+// Strokes the current path `width` wide in `colour` over a dark outline `outlineWidth` wider
+// on each side, and clears the path: lines that read over any background.
+void StrokeOutlined(cairo_t* cr, Rgba colour, double width, double outlineWidth);
+
 // A rectangle with corners rounded by `radius`, as a new sub-path.
 void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// An ellipse centred on (cx, cy) with radii rx and ry, as a new sub-path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // A five-pointed star centred on (cx, cy), turned by `turn` radians, as a new sub-path.
 void StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
