@@ -1,8 +1,8 @@
 #include "battle/stage_player.h"
 
 #include "battle/battle_timeline.h"
-#include "battle/second_stage.h"
 #include "battle/power_moves.h"
+#include "battle/second_stage.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/input_latches.h"

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int CYCLE_FRAMES = 3600;
 
-
 // The petal strips sweep in from both sides: x = x0 + perStep * t while t is in range.
 struct Strip {
   int frame, x0, perStep, first, last;
