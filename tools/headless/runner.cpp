@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "shell/game_main.h"
+#include "shell/scenes.h"
+#include "tools/headless/soak.h"
 #include "tools/headless/state_dump.h"
 
 namespace {
@@ -98,6 +101,7 @@ bool WriteStateDumpFile(const std::string& path) {
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
                                                   std::string& error) {
   RunnerOptions options;
+  bool framesGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
     if (i + 1 >= arguments.size()) {
@@ -114,6 +118,7 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       auto frames = ParseInt(value);
       if (!frames || *frames < 1) return bad();
       options.frames = *frames;
+      framesGiven = true;
     } else if (flag == "--input") {
       options.inputFile = value;
     } else if (flag == "--trace") {
@@ -146,11 +151,20 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       auto seed = ParseInt(value);
       if (!seed) return bad();
       options.seed = *seed;
+    } else if (flag == "--soak") {
+      auto seed = ParseInt(value);
+      if (!seed || *seed < 0) return bad();
+      options.soakSeed = *seed;
     } else {
       error = "unknown argument " + flag;
       return std::nullopt;
     }
   }
+  if (options.soakSeed && !options.inputFile.empty()) {
+    error = "--soak plays its own input and takes no --input";
+    return std::nullopt;
+  }
+  if (options.soakSeed && !framesGiven) options.frames = SOAK_DEFAULT_FRAMES;
   return options;
 }
 
@@ -218,13 +232,23 @@ int RunHeadless(const RunnerOptions& options) {
   for (const auto& [frame, path] : options.stateDumps)
     stateDumps.emplace(frame, Absolute(path));
   bool stateDumpFailed = false;
-  if (!stateDumps.empty()) {
-    headless::OnFrameEnd([&](int frame) {
-      auto [first, last] = stateDumps.equal_range(frame);
-      for (auto dump = first; dump != last; ++dump)
-        stateDumpFailed |= !WriteStateDumpFile(dump->second);
-    });
-  }
+  std::optional<SoakPlayer> soakPlayer;
+  if (options.soakSeed) soakPlayer.emplace(static_cast<uint32_t>(*options.soakSeed));
+  SoakRecord soakRecord;
+  int soakHeld = 0;
+  headless::OnFrameEnd([&](int frame) {
+    auto [first, last] = stateDumps.equal_range(frame);
+    for (auto dump = first; dump != last; ++dump)
+      stateDumpFailed |= !WriteStateDumpFile(dump->second);
+    if (soakPlayer) {
+      RecordSoakFrame(soakRecord, frame, currentScene);
+      if (frame == options.frames) soakRecord.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
+      // Only changes are passed on, so the soak itself hardly allocates while it measures.
+      int buttons = soakPlayer->NextButtons(currentScene);
+      if (buttons != soakHeld) headless::Hold(buttons);
+      soakHeld = buttons;
+    }
+  });
   if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
   if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
     fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
@@ -238,7 +262,11 @@ int RunHeadless(const RunnerOptions& options) {
   kit::SeedRandom(static_cast<uint32_t>(options.seed));
   kit::TraceTo(trace, options.traceFirst, options.traceLast);
 
+  auto started = std::chrono::steady_clock::now();
   int status = GameMain();
+  std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  // The hook refers to this function's locals; no later frame may reach it.
+  headless::OnFrameEnd(nullptr);
 
   kit::TraceTo(nullptr, 1, 0);
   CloseOutput(trace);
@@ -253,6 +281,11 @@ int RunHeadless(const RunnerOptions& options) {
   if (!headless::ScreenshotsWritten()) {
     fprintf(stderr, "a screenshot could not be written\n");
     return 2;
+  }
+  if (soakPlayer) {
+    fputs(FormatSoakReport(soakRecord, *options.soakSeed, seconds.count()).c_str(), stderr);
+    auto growth = GrowthAfterFirstMinuteKb(soakRecord.residentSamplesKb);
+    if (status == 0 && growth && *growth > SOAK_GROWTH_LIMIT_KB) return 1;
   }
   return status;
 }

@@ -20,6 +20,8 @@ struct RunnerOptions {
   std::string workDirectory;
   int clockStart = 0;
   int seed = 0;
+  // Plays seeded random input instead of a script, and reports the soak's findings.
+  std::optional<int> soakSeed;
 };
 
 // Nothing, with `error` naming the bad argument, when the command line is malformed.
