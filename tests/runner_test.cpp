@@ -53,12 +53,35 @@ TEST(RunnerArguments, MalformedArgumentsAreNamed) {
       {"--shot x:a.png", "--shot"},
       {"--seed", "--seed"},
       {"--colour red", "--colour"},
+      {"--soak -1", "--soak"},
+      {"--soak x", "--soak"},
+      {"--soak 3 --input a.txt", "--soak"},
       {"stray", "stray"},
   };
   for (auto [line, named] : cases) {
     std::string error;
     EXPECT_FALSE(ParseRunnerArguments(Words(line), error)) << line;
     EXPECT_NE(error.find(named), std::string::npos) << line << " gave: " << error;
+  }
+}
+
+TEST(RunnerArguments, SoakPlaysAnHourUnlessToldHowLong) {
+  struct Case {
+    const char* line;
+    int seed;
+    int frames;
+  };
+  const Case cases[] = {
+      {"--soak 7", 7, 216000},
+      {"--soak 7 --frames 500", 7, 500},
+      {"--frames 500 --soak 0", 0, 500},
+  };
+  for (const Case& soak : cases) {
+    std::string error;
+    auto options = ParseRunnerArguments(Words(soak.line), error);
+    ASSERT_TRUE(options) << soak.line << " gave: " << error;
+    EXPECT_EQ(options->soakSeed, soak.seed) << soak.line;
+    EXPECT_EQ(options->frames, soak.frames) << soak.line;
   }
 }
 
