@@ -21,6 +21,11 @@ int loadsSinceStart = 0;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl_sound::StartAudio();
+  // SDL's device and mixer state, freed before the leak check at exit looks for lost memory.
+  atexit([] {
+    sdl_sound::StopAudio();
+    SDL_Quit();
+  });
   return 0;
 }
 

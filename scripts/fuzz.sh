@@ -31,8 +31,8 @@ for source in fuzz/*.cpp; do
     echo "FAILED: $target; reproduce with: $build/$target $(grep -o "$crashes/[^ ]*" "$log" | tail -n 1)"
     exit 1
   fi
-  executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')
-  speed=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | grep -o '[0-9]*$')
+  executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
   last=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
   coverage=$(grep -o 'cov: [0-9]*' <<<"$last" || true)
   features=$(grep -o 'ft: [0-9]*' <<<"$last" || true)
