@@ -212,6 +212,11 @@ TEST(ContentScore, NamesTheLineOfAMistake) {
       {"tempo 120\nvoice piano\nrepeat 2\nc4/4\n", "line 3"},
       {"tempo 120\nvoice piano\nrepeat 2\nc4/4\nvoice cello\nc2/4\nend\n", "line 5"},
       {"c4/4\n", "line 1"},
+      {"tempo 120\nvoice piano\nc477777777:e4:g4/2+8\n", "line 3"},
+      {"tempo 120\nvoice piano\nc-2147483648/4\n", "line 3"},
+      {"tempo nan\nvoice piano\nc4/4\n", "line 1"},
+      {"tempo 120\nvoice piano volume nan\nc4/4\n", "line 2"},
+      {"tempo 120\nvoice piano\nrepeat 1000000\nrepeat 1000000\nc4/4\nend\nend\n", "line 6"},
   };
   for (const auto& [text, line] : mistakes) {
     try {

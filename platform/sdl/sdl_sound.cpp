@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -93,6 +94,17 @@ int ChannelForNewPlay(const Sound& sound) {
   return oldest;
 }
 
+// The game's sounds are Ogg Vorbis or MP3 (after an optional ID3 tag). The mixer would guess at
+// other formats too, and spends many seconds on a few bytes that look like MIDI, so anything
+// else is refused before it reaches the mixer.
+bool LooksLikeOggOrMp3(const std::vector<uint8_t>& bytes) {
+  const auto startsWith = [&bytes](std::string_view magic) {
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+  };
+  const bool mpegFrame = bytes.size() >= 2 && bytes[0] == 0xff && (bytes[1] & 0xe0) == 0xe0;
+  return startsWith("OggS") || startsWith("ID3") || mpegFrame;
+}
+
 int MixerVolume(int kitVolume) {
   return (kitVolume * MIX_MAX_VOLUME + KIT_MAX_VOLUME / 2) / KIT_MAX_VOLUME;
 }
@@ -132,7 +144,15 @@ namespace backend {
 bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferCount) {
   // Without any device nothing can be decoded or heard; the game still plays, silently.
   if (!mixer.deviceOpen) return true;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1);
+  if (!LooksLikeOggOrMp3(bytes)) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sound %s is neither Ogg Vorbis nor MP3", name);
+    return false;
+  }
+  // Closed here rather than by the mixer: the mixer leaves the source open when it does not
+  // recognise the format at all.
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+  if (source) SDL_RWclose(source);
   if (!chunk) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name, Mix_GetError());
     return false;

@@ -14,6 +14,11 @@ namespace {
 constexpr int DEFAULT_REVERB = 40;
 constexpr double DEFAULT_VOLUME = 0.8;
 constexpr int MAX_MIDI_VALUE = 127;
+// Far more than any track the game plays for minutes at most.
+constexpr size_t MAX_VOICE_NOTES = 100000;
+// MIDI's keys run from c-1 to g9.
+constexpr int LOWEST_OCTAVE = -1;
+constexpr int HIGHEST_OCTAVE = 9;
 
 // General MIDI programs by the names the scores use, numbered 1..128 as in the GM table.
 constexpr std::pair<std::string_view, int> INSTRUMENTS[] = {
@@ -116,7 +121,8 @@ int ParseInteger(std::string_view text) {
 
 double ParseInRange(std::string_view text, double low, double high, std::string_view what) {
   const double value = ParseNumber(text);
-  if (value < low || value > high) {
+  // Written so that "nan", which compares false with everything, is out of range too.
+  if (!(value >= low && value <= high)) {
     throw ParseError(std::string(what) + " out of range: " + std::string(text));
   }
   return value;
@@ -134,7 +140,12 @@ int PitchKey(std::string_view pitch) {
     offset = octave[0] == '#' ? 1 : -1;
     octave.remove_prefix(1);
   }
-  const int key = (ParseInteger(octave) + 1) * 12 + static_cast<int>(semitone) + offset;
+  // Checked before the arithmetic, so an absurd octave cannot overflow it.
+  const int octaveNumber = ParseInteger(octave);
+  if (octaveNumber < LOWEST_OCTAVE || octaveNumber > HIGHEST_OCTAVE) {
+    throw ParseError("pitch out of range: " + std::string(pitch));
+  }
+  const int key = (octaveNumber + 1) * 12 + static_cast<int>(semitone) + offset;
   if (key < 0 || key > MAX_MIDI_VALUE) {
     throw ParseError("pitch out of range: " + std::string(pitch));
   }
@@ -298,6 +309,11 @@ class ScoreParser {
     repeats_.pop_back();
     std::vector<ScoreNote>& notes = CurrentVoice().notes;
     const std::vector<ScoreNote> passage(notes.begin() + repeat.firstNote, notes.end());
+    // Nested repeats multiply: a few short lines could otherwise ask for more notes than memory
+    // holds. The passage and the count are each below 2^32, so the sum cannot overflow.
+    if (notes.size() + passage.size() * static_cast<size_t>(repeat.times - 1) > MAX_VOICE_NOTES) {
+      throw ParseError("a voice of more than " + std::to_string(MAX_VOICE_NOTES) + " notes");
+    }
     for (int pass = 1; pass < repeat.times; ++pass) {
       notes.insert(notes.end(), passage.begin(), passage.end());
     }
