@@ -22,8 +22,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <set>
@@ -259,13 +261,18 @@ std::optional<std::vector<uint8_t>> Pack(const std::vector<Entry>& entries, std:
   return out;
 }
 
-bool Reader::Open(const std::string& path, std::string_view key) {
+bool Reader::Open(const std::string& path, std::string_view key, std::string* error) {
   std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) {
     *this = Reader();
+    Fail(error, std::string("cannot be read (") + std::strerror(errno) + ")");
     return false;
   }
-  return OpenBytes(std::move(*bytes), key);
+  if (!OpenBytes(std::move(*bytes), key)) {
+    Fail(error, "not an archive of this game, damaged, or packed with another key");
+    return false;
+  }
+  return true;
 }
 
 bool Reader::OpenBytes(std::vector<uint8_t> bytes, std::string_view key) {

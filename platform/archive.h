@@ -32,9 +32,9 @@ std::optional<std::vector<uint8_t>> Pack(const std::vector<Entry>& entries, std:
 // An opened archive: the whole file held in memory, its index checked and parsed.
 class Reader {
  public:
-  // False when the file is missing, is not an archive, was packed with another key, or its index
-  // is damaged.
-  bool Open(const std::string& path, std::string_view key);
+  // False when the file is missing or unreadable (a folder, say), is not an archive, was packed
+  // with another key, or its index is damaged; `error`, when given, then says which of these.
+  bool Open(const std::string& path, std::string_view key, std::string* error = nullptr);
   bool OpenBytes(std::vector<uint8_t> bytes, std::string_view key);
   // The plain bytes of one file; nothing when absent or when its checksum does not match.
   std::optional<std::vector<uint8_t>> Read(std::string_view name) const;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
@@ -85,6 +87,39 @@ void TracePicture(const char* call, int x, int y, int handle, int transparent) {
 
 pixman_fixed_t Fixed(double value) { return pixman_double_to_fixed(value); }
 
+// The whole PNG of a SCREEN_WIDTH x SCREEN_HEIGHT RGB picture; empty when encoding fails.
+std::vector<uint8_t> EncodeRgbPng(const std::vector<uint8_t>& rgb) {
+  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+  spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr header{};
+  header.width = SCREEN_WIDTH;
+  header.height = SCREEN_HEIGHT;
+  header.bit_depth = 8;
+  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+  spng_set_ihdr(ctx, &header);
+  int error = spng_encode_image(ctx, rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  size_t size = 0;
+  auto* bytes =
+      static_cast<uint8_t*>(error == 0 ? spng_get_png_buffer(ctx, &size, &error) : nullptr);
+  std::vector<uint8_t> png(bytes, bytes + (bytes ? size : 0));
+  free(bytes);
+  spng_ctx_free(ctx);
+  return png;
+}
+
+// Written beside `path` first and renamed over it once whole, so a full disk leaves no half
+// picture behind and an older picture of that name stays as it was.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string draft = path + ".part";
+  FILE* file = fopen(draft.c_str(), "wb");
+  if (!file) return false;
+  bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = fclose(file) == 0 && written;
+  if (written && rename(draft.c_str(), path.c_str()) == 0) return true;
+  remove(draft.c_str());
+  return false;
+}
+
 }  // namespace
 
 const uint32_t* CanvasPixels() { return canvasPixels.data(); }
@@ -100,19 +135,8 @@ bool SaveCanvasPng(const std::string& path) {
     rgb[i * 3 + 1] = canvasPixels[i] >> 8 & 0xff;
     rgb[i * 3 + 2] = canvasPixels[i] & 0xff;
   }
-  FILE* file = fopen(path.c_str(), "wb");
-  if (!file) return false;
-  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
-  spng_set_png_file(ctx, file);
-  spng_ihdr header{};
-  header.width = SCREEN_WIDTH;
-  header.height = SCREEN_HEIGHT;
-  header.bit_depth = 8;
-  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-  spng_set_ihdr(ctx, &header);
-  int result = spng_encode_image(ctx, rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
-  spng_ctx_free(ctx);
-  return fclose(file) == 0 && result == 0;
+  std::vector<uint8_t> png = EncodeRgbPng(rgb);
+  return !png.empty() && WriteWholeFile(path, png);
 }
 
 }  // namespace kit

@@ -74,3 +74,7 @@ int GetJoypadInputState(int inputType);
 int GetRand(int max);  // 0..max inclusive
 int SRand(int seed);
 int GetNowCount();  // milliseconds
+
+// One line, printf-style and without its line end, to the kit's log on the error output: for a
+// fault the player should hear of, such as a save that could not be written. Returns 0.
+int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));

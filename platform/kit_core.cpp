@@ -2,6 +2,7 @@
 // count, blending state, random numbers, and the calls that pass straight to the backend.
 
 #include <algorithm>
+#include <cstdarg>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ std::string archiveExtension = "vm";
 std::string archiveKey;
 std::string dataDirectory;
 std::map<std::string, std::unique_ptr<archive::Reader>> openedArchives;
+FILE* logOut = nullptr;
 
 int frameNumber = 1;
 int blendMode = DX_BLENDMODE_NOBLEND;
@@ -50,17 +52,26 @@ std::vector<std::string> ArchiveCandidates(const std::string& folder) {
   return candidates;
 }
 
+// The archive at the first candidate that exists. A fault is logged naming the file: the archive
+// is looked for only once, so this is the player's one clue why the game would not start.
+std::unique_ptr<archive::Reader> OpenFirstCandidate(const std::vector<std::string>& candidates) {
+  for (const std::string& candidate : candidates) {
+    std::error_code error;
+    if (!std::filesystem::exists(candidate, error)) continue;
+    auto reader = std::make_unique<archive::Reader>();
+    std::string problem;
+    if (reader->Open(candidate, archiveKey, &problem)) return reader;
+    LogLine("cannot open the archive %s: %s", candidate.c_str(), problem.c_str());
+    return nullptr;
+  }
+  LogLine("the archive %s was not found", candidates.front().c_str());
+  return nullptr;
+}
+
 const archive::Reader* OpenArchive(const std::string& folder) {
   auto found = openedArchives.find(folder);
   if (found != openedArchives.end()) return found->second.get();
-  std::unique_ptr<archive::Reader> reader;
-  for (const std::string& candidate : ArchiveCandidates(folder)) {
-    if (!std::filesystem::exists(candidate)) continue;
-    reader = std::make_unique<archive::Reader>();
-    if (!reader->Open(candidate, archiveKey)) reader.reset();
-    break;
-  }
-  return (openedArchives[folder] = std::move(reader)).get();
+  return (openedArchives[folder] = OpenFirstCandidate(ArchiveCandidates(folder))).get();
 }
 
 }  // namespace
@@ -71,6 +82,8 @@ void SetDataDirectory(std::string directory) {
 }
 
 void ForgetOpenedArchives() { openedArchives.clear(); }
+
+void LogTo(FILE* out) { logOut = out; }
 
 std::optional<std::vector<uint8_t>> ReadResource(const char* path) {
   std::string full = path ? path : "";
@@ -111,7 +124,9 @@ void SeedRandom(uint32_t seed) {
 
 }  // namespace kit
 
-int SetOutApplicationLogValidFlag(int) { return 0; }  // the kit never writes a log
+// The kit never writes a log file: its few lines go to the error output, where a player who
+// started the game from a terminal sees them.
+int SetOutApplicationLogValidFlag(int) { return 0; }
 
 int SetMainWindowText(const char* text) {
   kit::windowTitle = text ? text : "";
@@ -205,3 +220,15 @@ int SRand(int seed) {
 }
 
 int GetNowCount() { return backend::NowMs(); }
+
+int LogLine(const char* format, ...) {
+  FILE* out = kit::logOut ? kit::logOut : stderr;
+  fputs("velmora: ", out);
+  va_list arguments;
+  va_start(arguments, format);
+  vfprintf(out, format, arguments);
+  va_end(arguments);
+  fputc('\n', out);
+  fflush(out);
+  return 0;
+}

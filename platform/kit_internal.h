@@ -18,7 +18,8 @@ const uint32_t* CanvasPixels();
 int CanvasStrideBytes();
 uint32_t CanvasPixel(int x, int y);
 void ClearCanvas();
-// Writes the canvas as an RGB PNG; false when the file cannot be written.
+// Writes the canvas as an RGB PNG; false when the file cannot be written, and then nothing is
+// left at `path` but what was there before.
 bool SaveCanvasPng(const std::string& path);
 
 // Where archives are looked for when set: only there, instead of the working directory and the
@@ -45,6 +46,9 @@ void ForgetSounds();
 void TraceTo(FILE* out, int firstFrame, int lastFrame);
 bool Tracing();
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Where LogLine writes; null (the default) means the error output.
+void LogTo(FILE* out);
+
 // Frames are counted from 1; ScreenFlip ends one.
 int CurrentFrame();
 void BeginFrame();

@@ -1,8 +1,10 @@
 #include "state/save_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kit.h"
 #include "state/progress.h"
 
 int32_t saveBuffer[SAVE_RECORD_SLOTS];
@@ -66,6 +68,16 @@ void FromLittleEndian(const uint8_t* bytes, int32_t* record) {
   }
 }
 
+// Called right after the failed call, while errno still says why.
+void ReportUnsaved(const char* step, const char* file) {
+  LogLine("the game was not saved: %s %s (%s); play goes on without saving", step, file,
+          strerror(errno));
+}
+
+void ReportNotLoaded(const char* why) {
+  LogLine("the save file %s was not loaded (%s); progress is left as it was", SAVE_FILE, why);
+}
+
 }  // namespace
 
 void SaveGame() {
@@ -79,22 +91,47 @@ void SaveGame() {
   uint8_t bytes[SAVE_RECORD_SLOTS * 4];
   ToLittleEndian(saveBuffer, bytes);
   FILE* draft = fopen(SAVE_FILE_DRAFT, "wb");
-  if (!draft) return;
+  if (!draft) {
+    ReportUnsaved("cannot create", SAVE_FILE_DRAFT);
+    return;
+  }
   bool written = fwrite(bytes, sizeof bytes, 1, draft) == 1;
   written = fclose(draft) == 0 && written;
-  if (!written || rename(SAVE_FILE_DRAFT, SAVE_FILE) != 0) remove(SAVE_FILE_DRAFT);
+  if (!written) {
+    ReportUnsaved("cannot write", SAVE_FILE_DRAFT);
+  } else if (rename(SAVE_FILE_DRAFT, SAVE_FILE) != 0) {
+    ReportUnsaved("cannot replace", SAVE_FILE);
+  } else {
+    return;
+  }
+  remove(SAVE_FILE_DRAFT);
 }
 
 void LoadGame() {
   FILE* file = fopen(SAVE_FILE, "rb");
-  if (!file) return;
+  if (!file) {
+    // No file is the usual case before the first save, not a fault worth a line.
+    if (errno != ENOENT) ReportNotLoaded(strerror(errno));
+    return;
+  }
   uint8_t bytes[SAVE_RECORD_SLOTS * 4];
   size_t read = fread(bytes, 1, sizeof bytes, file);
+  int readError = ferror(file) ? errno : 0;
   fclose(file);
-  if (read != sizeof bytes) return;
+  if (readError != 0) {
+    ReportNotLoaded(strerror(readError));
+    return;
+  }
+  if (read != sizeof bytes) {
+    ReportNotLoaded("shorter than a save");
+    return;
+  }
   int32_t record[SAVE_RECORD_SLOTS];
   FromLittleEndian(bytes, record);
-  if (!HoldsOnlyFlags(record)) return;
+  if (!HoldsOnlyFlags(record)) {
+    ReportNotLoaded("damaged");
+    return;
+  }
   memcpy(saveBuffer, record, sizeof record);
   for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot)
     *ProgressSlot(slot) = Decode(saveBuffer, slot);

@@ -16,8 +16,10 @@ struct SlotCode {
 };
 extern const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS];
 
-// Writes the progress values to the save file; a save that cannot be written is skipped.
+// Writes the progress values to the save file; a save that cannot be written is skipped with a
+// line in the kit's log, and the previous file is kept whole.
 void SaveGame();
 // Replaces the progress values with the save file's; changes nothing when there is no
-// file or it is short or damaged.
+// file, and changes nothing but logs a line when it is unreadable (a folder, say), short or
+// damaged.
 void LoadGame();

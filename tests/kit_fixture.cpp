@@ -1,5 +1,6 @@
 #include "tests/kit_fixture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <spng.h>
@@ -95,6 +96,22 @@ std::vector<std::string> TraceCapture::Calls() {
   return lines;
 }
 
+LogCapture::LogCapture() {
+  out_ = open_memstream(&buffer_, &size_);
+  kit::LogTo(out_);
+}
+
+LogCapture::~LogCapture() {
+  kit::LogTo(nullptr);
+  fclose(out_);
+  free(buffer_);
+}
+
+std::string LogCapture::Text() {
+  fflush(out_);
+  return std::string(buffer_, size_);
+}
+
 RunnerRun RunRunner(const std::vector<std::string>& arguments) {
   TempFolder scratch;
   std::filesystem::path stateFile = scratch.path() / "state.txt";
@@ -106,22 +123,31 @@ RunnerRun RunRunner(const std::vector<std::string>& arguments) {
     argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  // The runner's own error output goes to the test's, so that a sanitizer report from inside a
-  // run is seen, not only its exit status.
+  // The runner's own error output is passed on to the test's, so that a sanitizer report from
+  // inside a run is seen, not only its exit status.
+  std::filesystem::path errorFile = scratch.path() / "errors.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t child;
-  int error = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+  int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     ADD_FAILURE() << "cannot start " << argv[0] << ": " << strerror(error);
-    return {-1, {}, {}};
+    return {-1, {}, {}, {}};
   }
   int status = 0;
   while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
   }
 
-  RunnerRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
+  RunnerRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}, {}};
   std::ifstream dump(stateFile);
   run.stateDump.assign(std::istreambuf_iterator<char>(dump), {});
   run.state = ParseStateDump(run.stateDump);
+  std::ifstream errors(errorFile);
+  run.errors.assign(std::istreambuf_iterator<char>(errors), {});
+  fputs(run.errors.c_str(), stderr);
   return run;
 }
 

@@ -56,17 +56,34 @@ class TraceCapture {
   FILE* out_ = nullptr;
 };
 
+// Collects the kit's log lines in memory while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  std::string Text();
+
+ private:
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+  FILE* out_ = nullptr;
+};
+
 // What a run of the velmora-headless program left: its exit status (-1 when it did not exit by
 // itself) and its state dump, both by name ("playerX", "fieldItemTaken[3]", decimals cut to whole
-// numbers) and as written. Both are empty when the run wrote no dump.
+// numbers) and as written. Both are empty when the run wrote no dump. `errors` is its error
+// output.
 struct RunnerRun {
   int status;
   std::map<std::string, int> state;
   std::string stateDump;
+  std::string errors;
 };
 
 // Runs velmora-headless in a fresh process, as a replay would be, with these arguments and a
-// state dump of its own. Its error output joins the test's.
+// state dump of its own. Its error output is kept and also joins the test's.
 RunnerRun RunRunner(const std::vector<std::string>& arguments);
 // A state dump's values by name, decimals cut to whole numbers.
 std::map<std::string, int> ParseStateDump(const std::string& text);

@@ -1,9 +1,14 @@
 // The headless runner's command line and input script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/kit.h"
+#include "tests/kit_fixture.h"
 #include "tools/headless/runner.h"
 #include "tools/headless/state_dump.h"
 
@@ -152,6 +157,71 @@ TEST(RunnerStateDump, NamesValuesArraysRecordFieldsAndDecimals) {
             "shots[0].x 120\nshots[1].x -64\nshots[0].speed 2.500000\nshots[1].speed -0.250000\n"
             "angle 0.100000\n");
   free(text);
+}
+
+// A run whose output cannot land anywhere is refused before the game starts: status 2, one line
+// naming the path, and nothing written, not even the trace it would have opened first.
+TEST(RunnerOutputs, AnOutputThatCannotBeWrittenIsRefusedBeforeTheRun) {
+  namespace fs = std::filesystem;
+  TempFolder scratch;
+  const std::string base = scratch.path().string();
+  std::ofstream(scratch.path() / "plain.txt") << "a file, not a folder";
+  fs::create_directory(scratch.path() / "folder");
+  const std::pair<const char*, std::string> cases[] = {
+      {"--shot", "1:" + base + "/missing/a.png"},
+      {"--shot", "1:" + base + "/plain.txt/a.png"},
+      {"--shot", "1:" + base + "/folder"},
+      {"--shot", "1:/dev/null"},
+      {"--state-at", "1:" + base + "/missing/s.txt"},
+      {"--state-at", "1:" + base + "/folder"},
+      {"--trace", base + "/plain.txt/t.txt"},
+      {"--workdir", base + "/missing"},
+      {"--workdir", base + "/plain.txt"},
+      {"--input", base + "/folder"},
+  };
+  const std::string trace = base + "/trace.txt";
+  for (const auto& [flag, value] : cases) {
+    SCOPED_TRACE(std::string(flag) + " " + value);
+    RunnerRun run = RunRunner({"--frames", "2", "--trace", trace, flag, value});
+    EXPECT_EQ(run.status, 2);
+    const std::string named = value.substr(value.find('/'));
+    EXPECT_NE(run.errors.find(named), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_FALSE(fs::exists(trace));
+    EXPECT_EQ(run.stateDump, "");
+  }
+  EXPECT_FALSE(fs::exists(scratch.path() / "missing"));
+}
+
+// The full device stands for a disk that fills up during the run; a screenshot's draft is linked
+// to it so that only that picture is lost.
+TEST(RunnerOutputs, AnOutputLostDuringTheRunEndsItWithStatus2AndNoHalfPicture) {
+  namespace fs = std::filesystem;
+  TempFolder scratch;
+  const fs::path older = scratch.path() / "older.png";
+  std::ofstream(older) << "the picture of an earlier run";
+  fs::create_symlink("/dev/full", scratch.path() / "older.png.part");
+  const fs::path fresh = scratch.path() / "fresh.png";
+  const std::vector<std::string> cases[] = {
+      {"--trace", "/dev/full"},
+      {"--state-at", "1:/dev/full"},
+      {"--shot", "1:" + fresh.string(), "--shot", "2:" + older.string()},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments[0]);
+    std::vector<std::string> all = {"--frames", "2"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    RunnerRun run = RunRunner(all);
+    EXPECT_EQ(run.status, 2);
+    const std::string named = arguments.back().substr(arguments.back().find('/'));
+    EXPECT_NE(run.errors.find(named), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  }
+  std::ifstream olderFile(older);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(olderFile), {}),
+            "the picture of an earlier run");
+  std::ifstream freshFile(fresh, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(freshFile), {}).substr(0, 4), "\x89PNG");
 }
 
 }  // namespace

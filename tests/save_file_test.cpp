@@ -1,6 +1,7 @@
 // The save file: what a save gives back, and what a damaged or missing file leaves alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "field/field_reset.h"
 #include "state/progress.h"
 #include "state/save_file.h"
+#include "tests/kit_fixture.h"
 #include "tests/scene_fixture.h"
 
 namespace {
@@ -153,6 +155,82 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
   SaveGame();
   EXPECT_NE(FileBytes("eeefff.vm"), previous);
   EXPECT_FALSE(std::filesystem::exists("eeefff.vm.tmp"));
+}
+
+// Each fault is set up after a good save in a folder of its own; play must go on with a line in
+// the log, and the good save must survive wherever the fault left it in place.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+  namespace fs = std::filesystem;
+  struct Fault {
+    const char* what;
+    void (*setUp)(const fs::path& folder);
+    bool previousSaveStays;
+  };
+  const Fault faults[] = {
+      {"the draft's name taken by a folder",
+       [](const fs::path&) { fs::create_directory("eeefff.vm.tmp"); }, true},
+      {"a full device", [](const fs::path&) { fs::create_symlink("/dev/full", "eeefff.vm.tmp"); },
+       true},
+      {"the save replaced by a folder",
+       [](const fs::path&) {
+         fs::remove("eeefff.vm");
+         fs::create_directories("eeefff.vm/inside");
+       },
+       false},
+      {"the save folder removed", [](const fs::path& folder) { fs::remove_all(folder); }, false},
+  };
+  int number = 0;
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const fs::path folder = work_.path() / std::to_string(++number);
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    SetValues(std::vector<int32_t>(40, 0));
+    gameStarted = 1;
+    SaveGame();
+    const std::string previous = FileBytes("eeefff.vm");
+    fault.setUp(folder);
+    bonusUnlocked = 1;
+    LogCapture log;
+    SaveGame();
+    const std::string logged = log.Text();
+    EXPECT_NE(logged.find("not saved"), std::string::npos) << logged;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    if (fault.previousSaveStays) {
+      EXPECT_EQ(FileBytes("eeefff.vm"), previous);
+    }
+    fs::current_path(work_.path());
+  }
+}
+
+TEST_F(SaveFileTest, ASaveThatIsAFolderIsLoggedOnLoadingAndChangesNothing) {
+  namespace fs = std::filesystem;
+  fs::create_directories("elsewhere/inside");
+  for (bool throughLink : {false, true}) {
+    SCOPED_TRACE(throughLink ? "a link to a folder" : "a folder");
+    fs::remove_all("eeefff.vm");
+    if (throughLink)
+      fs::create_directory_symlink("elsewhere", "eeefff.vm");
+    else
+      fs::create_directories("eeefff.vm/inside");
+    SetValues(std::vector<int32_t>(40, 0));
+    LogCapture log;
+    LoadGame();
+    EXPECT_EQ(CurrentValues(), std::vector<int32_t>(40, 0));
+    EXPECT_NE(log.Text().find("eeefff.vm was not loaded"), std::string::npos) << log.Text();
+    gameStarted = 1;
+    SaveGame();
+    EXPECT_TRUE(fs::exists("elsewhere/inside")) << "a save never reaches into a linked folder";
+  }
+  gameStarted = 0;
+  LoadGame();
+  EXPECT_EQ(gameStarted, 1) << "the link was replaced by a whole save";
+}
+
+TEST_F(SaveFileTest, NoSaveYetIsNotAFault) {
+  LogCapture log;
+  LoadGame();
+  EXPECT_EQ(log.Text(), "");
 }
 
 }  // namespace

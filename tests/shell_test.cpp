@@ -1,6 +1,8 @@
 // Start-up, the frame loop and the input latches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -86,6 +88,42 @@ TEST(ShellStartUp, DamagedOrWronglyKeyedArchivesEndTheProgram) {
     file.put('\x5a');
     file.close();
     ExpectStartUpFailsBeforeFirstFrame(data.path());
+  }
+}
+
+// The shipped archives are linked into a data folder, then one of them is spoiled.
+TEST(ShellStartUp, AnArchiveThatCannotBeReadEndsTheProgramWithALineNamingIt) {
+  namespace fs = std::filesystem;
+  struct Fault {
+    const char* archive;
+    const char* what;
+    void (*spoil)(const fs::path& archive);
+  };
+  const Fault faults[] = {
+      {"aaabbb.vm", "a folder", [](const fs::path& archive) { fs::create_directory(archive); }},
+      {"cccddd.vm", "a folder", [](const fs::path& archive) { fs::create_directory(archive); }},
+      {"aaabbb.vm", "a link to a folder",
+       [](const fs::path& archive) {
+         fs::create_directory(archive.parent_path() / "folder");
+         fs::create_directory_symlink("folder", archive);
+       }},
+      {"cccddd.vm", "a dangling link",
+       [](const fs::path& archive) { fs::create_symlink("gone.vm", archive); }},
+      {"aaabbb.vm", "missing", [](const fs::path&) {}},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(std::string(fault.archive) + " " + fault.what);
+    TempFolder data;
+    for (const char* name : {"aaabbb.vm", "cccddd.vm"}) {
+      if (name != std::string(fault.archive))
+        fs::create_symlink(fs::path(VELMORA_DATA_DIR) / name, data.path() / name);
+    }
+    fault.spoil(data.path() / fault.archive);
+    LogCapture log;
+    ExpectStartUpFailsBeforeFirstFrame(data.path());
+    const std::string logged = log.Text();
+    EXPECT_NE(logged.find((data.path() / fault.archive).string()), std::string::npos) << logged;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
   }
 }
 

@@ -34,8 +34,8 @@ void SetClockStart(int milliseconds);
 // ProcessMessage reports the window closed once this many frames have been run; 0 for never.
 void SetFrameLimit(int frames);
 void AddScreenshot(int frame, std::string path);
-// False when a screenshot could not be written.
-bool ScreenshotsWritten();
+// The first screenshot that could not be written; empty while every one has been.
+const std::string& UnwrittenScreenshot();
 
 // Called at the end of every frame, after its screenshots, with the frame's number.
 void OnFrameEnd(std::function<void(int frame)> hook);

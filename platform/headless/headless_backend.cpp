@@ -19,7 +19,7 @@ std::vector<InputChange> script;
 int clockStart = 0;
 int frameLimit = 0;
 std::multimap<int, std::string> screenshots;
-bool screenshotFailed = false;
+std::string unwrittenScreenshot;
 std::function<void(int)> frameEndHook;
 std::vector<SoundState> sounds;
 
@@ -102,7 +102,7 @@ void Reset() {
   clockStart = 0;
   frameLimit = 0;
   screenshots.clear();
-  screenshotFailed = false;
+  unwrittenScreenshot.clear();
   frameEndHook = nullptr;
   sounds.clear();
   kit::ForgetSounds();
@@ -127,7 +127,7 @@ void Hold(int padBits, bool escape) { script = {{kit::CurrentFrame(), padBits, e
 void SetClockStart(int milliseconds) { clockStart = milliseconds; }
 void SetFrameLimit(int frames) { frameLimit = frames; }
 void AddScreenshot(int frame, std::string path) { screenshots.emplace(frame, std::move(path)); }
-bool ScreenshotsWritten() { return !screenshotFailed; }
+const std::string& UnwrittenScreenshot() { return unwrittenScreenshot; }
 void OnFrameEnd(std::function<void(int frame)> hook) { frameEndHook = std::move(hook); }
 
 const SoundState& Sound(int handle) {
@@ -161,7 +161,8 @@ int PadBits() {
 void Present(const uint32_t*, int) {
   auto [first, last] = headless::screenshots.equal_range(kit::CurrentFrame());
   for (auto shot = first; shot != last; ++shot) {
-    if (!kit::SaveCanvasPng(shot->second)) headless::screenshotFailed = true;
+    if (!kit::SaveCanvasPng(shot->second) && headless::unwrittenScreenshot.empty())
+      headless::unwrittenScreenshot = shot->second;
   }
   if (headless::frameEndHook) headless::frameEndHook(kit::CurrentFrame());
 }

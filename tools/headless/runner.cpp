@@ -72,6 +72,9 @@ std::string Absolute(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
+  // A folder opens like a file and reads as nothing, which would pass for an empty script.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::stringstream contents;
@@ -84,16 +87,51 @@ FILE* OpenOutput(const std::string& path) {
   return path == "-" ? stdout : fopen(path.c_str(), "w");
 }
 
-void CloseOutput(FILE* file) {
-  if (file && file != stdout) fclose(file);
+// False when anything written to `file` was lost (a full disk, say).
+bool CloseOutput(FILE* file) {
+  if (!file) return true;
+  if (file == stdout) return fflush(file) == 0;
+  bool written = !ferror(file);
+  return fclose(file) == 0 && written;
 }
 
 bool WriteStateDumpFile(const std::string& path) {
   FILE* state = OpenOutput(path);
   if (!state) return false;
   WriteStateDump(state);
-  CloseOutput(state);
-  return true;
+  return CloseOutput(state);
+}
+
+// Why a file cannot be written at `path`, checked before the game starts so that a typing
+// mistake costs no run: its folder must exist, and it must not itself be a folder. A screenshot
+// is renamed into place, so it may only replace a plain file.
+std::optional<std::string> OutputProblem(const std::string& path, bool renamedIntoPlace) {
+  namespace fs = std::filesystem;
+  if (path == "-") return std::nullopt;
+  std::error_code error;
+  if (!fs::is_directory(fs::path(path).parent_path(), error))
+    return "its folder is missing or not a folder";
+  fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return "it is a folder";
+  if (renamedIntoPlace && fs::exists(status) && !fs::is_regular_file(status))
+    return "it is not a plain file";
+  return std::nullopt;
+}
+
+// The first output of the run that cannot be written, as a line naming it.
+std::optional<std::string> FirstUnwritableOutput(const RunnerOptions& options) {
+  std::vector<std::pair<std::string, bool>> outputs;
+  if (!options.traceFile.empty()) outputs.emplace_back(options.traceFile, false);
+  if (!options.stateFile.empty()) outputs.emplace_back(options.stateFile, false);
+  for (const auto& dump : options.stateDumps)
+    outputs.emplace_back(dump.second, false);
+  for (const auto& shot : options.shots)
+    outputs.emplace_back(shot.second, true);
+  for (const auto& [path, renamedIntoPlace] : outputs) {
+    if (auto problem = OutputProblem(Absolute(path), renamedIntoPlace))
+      return "cannot write " + path + ": " + *problem;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -220,26 +258,29 @@ int RunHeadless(const RunnerOptions& options) {
     }
     script = *parsed;
   }
-  FILE* trace = nullptr;
-  if (!options.traceFile.empty() && !(trace = OpenOutput(Absolute(options.traceFile)))) {
-    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
+  if (auto problem = FirstUnwritableOutput(options)) {
+    fprintf(stderr, "%s\n", problem->c_str());
     return 2;
   }
+  // Every path is taken from where the runner was started, before it enters the work directory.
+  std::string traceFile = Absolute(options.traceFile);
   for (const auto& [frame, path] : options.shots)
     headless::AddScreenshot(frame, Absolute(path));
   std::string stateFile = Absolute(options.stateFile);
   std::multimap<int, std::string> stateDumps;
   for (const auto& [frame, path] : options.stateDumps)
     stateDumps.emplace(frame, Absolute(path));
-  bool stateDumpFailed = false;
+  std::string unwrittenStateDump;
   std::optional<SoakPlayer> soakPlayer;
   if (options.soakSeed) soakPlayer.emplace(static_cast<uint32_t>(*options.soakSeed));
   SoakRecord soakRecord;
   int soakHeld = 0;
   headless::OnFrameEnd([&](int frame) {
     auto [first, last] = stateDumps.equal_range(frame);
-    for (auto dump = first; dump != last; ++dump)
-      stateDumpFailed |= !WriteStateDumpFile(dump->second);
+    for (auto dump = first; dump != last; ++dump) {
+      if (!WriteStateDumpFile(dump->second) && unwrittenStateDump.empty())
+        unwrittenStateDump = dump->second;
+    }
     if (soakPlayer) {
       RecordSoakFrame(soakRecord, frame, currentScene);
       if (frame == options.frames) soakRecord.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
@@ -252,7 +293,11 @@ int RunHeadless(const RunnerOptions& options) {
   if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
   if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
     fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
-    CloseOutput(trace);
+    return 2;
+  }
+  FILE* trace = nullptr;
+  if (!traceFile.empty() && !(trace = OpenOutput(traceFile))) {
+    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
     return 2;
   }
 
@@ -269,17 +314,20 @@ int RunHeadless(const RunnerOptions& options) {
   headless::OnFrameEnd(nullptr);
 
   kit::TraceTo(nullptr, 1, 0);
-  CloseOutput(trace);
+  if (!CloseOutput(trace)) {
+    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
+    return 2;
+  }
   if (!stateFile.empty() && !WriteStateDumpFile(stateFile)) {
     fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
     return 2;
   }
-  if (stateDumpFailed) {
-    fprintf(stderr, "a state dump could not be written\n");
+  if (!unwrittenStateDump.empty()) {
+    fprintf(stderr, "cannot write state %s\n", unwrittenStateDump.c_str());
     return 2;
   }
-  if (!headless::ScreenshotsWritten()) {
-    fprintf(stderr, "a screenshot could not be written\n");
+  if (!headless::UnwrittenScreenshot().empty()) {
+    fprintf(stderr, "cannot write screenshot %s\n", headless::UnwrittenScreenshot().c_str());
     return 2;
   }
   if (soakPlayer) {
