@@ -1,5 +1,6 @@
 #include "battle/crleo_attacks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_timeline.h"
@@ -24,10 +25,8 @@ const CycleWindow cycleWindows[CYCLE_WINDOW_COUNT] = {
 };
 
 bool WindowHolds(const CycleWindow& window, int32_t m) {
-  for (const CycleSpan& span : window.spans) {
-    if (span.after < m && m < span.before) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      window.spans, [m](const CycleSpan& span) { return span.after < m && m < span.before; });
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "state/asset_handles.h"
 
-#define SOUND_FILE(handle, file) {file, &handle},
+#define SOUND_FILE(handle, file) {file, &(handle)},
 #define PICTURE_SHEET(handles, file, frames, columns, rows, width, height)
 const SoundFile soundFiles[SOUND_FILE_COUNT] = {
 #include "state/asset_list.h"

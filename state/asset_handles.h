@@ -2,9 +2,12 @@
 // start-up and read by every scene. Named after their files.
 #pragma once
 
+// The arguments are the names being declared, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SOUND_FILE(handle, file) extern int handle;
 #define PICTURE_SHEET(handles, file, frames, columns, rows, width, height) \
   extern int handles[frames];
+// NOLINTEND(bugprone-macro-parentheses)
 #include "state/asset_list.h"
 #undef SOUND_FILE
 #undef PICTURE_SHEET

@@ -14,8 +14,9 @@ namespace {
 
 const PictureSheet& Sheet(std::string_view name) {
   const std::string file = "aaabbb/" + std::string(name) + ".png";
-  const auto found = std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
-                                  [&](const PictureSheet& sheet) { return sheet.file == file; });
+  const auto* const found =
+      std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
+                   [&](const PictureSheet& sheet) { return sheet.file == file; });
   EXPECT_NE(found, std::end(pictureSheets)) << file;
   return *found;
 }

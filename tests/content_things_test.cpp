@@ -22,8 +22,9 @@ struct Frame {
 };
 
 const PictureSheet& Sheet(std::string_view file) {
-  const auto found = std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
-                                  [&](const PictureSheet& sheet) { return sheet.file == file; });
+  const auto* const found =
+      std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
+                   [&](const PictureSheet& sheet) { return sheet.file == file; });
   if (found == std::end(pictureSheets)) {
     throw std::invalid_argument(std::string(file));
   }
@@ -153,6 +154,7 @@ TEST(ContentThings, EveryDoorsKeyIsDistinct) {
   constexpr int KEY_COUNT = 9;
   for (const std::string_view file : {"aaabbb/kagi.png", "aaabbb/kagiget.png"}) {
     std::vector<Frame> keys;
+    keys.reserve(KEY_COUNT);
     for (int frame = 0; frame < KEY_COUNT; ++frame) {
       keys.push_back(Paint(file, frame));
     }

@@ -246,6 +246,7 @@ TEST(KitRandom, RangeIsInclusiveAndSeedsRepeat) {
   auto sequence = [](int seed) {
     SRand(seed);
     std::vector<int> values;
+    values.reserve(8);
     for (int i = 0; i < 8; ++i)
       values.push_back(GetRand(10000));
     return values;

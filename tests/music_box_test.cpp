@@ -2,6 +2,8 @@
 // the stars, and the way back to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -69,10 +71,8 @@ int ListPicture(const std::vector<std::string>& calls) {
 }
 
 bool AnyPlays(const std::vector<std::string>& calls) {
-  for (const std::string& call : calls) {
-    if (call.rfind("PlaySoundMem", 0) == 0) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      calls, [](const std::string& call) { return call.rfind("PlaySoundMem", 0) == 0; });
 }
 
 TEST_F(MusicBoxTest, ListsFollowTheUnlocksAndOtherFlagsListNothing) {

@@ -65,6 +65,7 @@ TEST_F(SaveFileTest, EveryValueComesBackFromItsOwnSlot) {
     EXPECT_EQ(CurrentValues(), saved) << "slot " << slot;
   }
   std::vector<int32_t> mixed;
+  mixed.reserve(40);
   for (int slot = 0; slot < 40; ++slot)
     mixed.push_back(slot % 3 == 0 ? 1 : 0);
   SetValues(mixed);
@@ -89,6 +90,7 @@ TEST_F(SaveFileTest, TheCommittedSaveLoadsAndIsWrittenBackByteForByte) {
   // Every value starts opposite to the file's, so none can pass without being loaded.
   std::vector<int32_t> expected(std::begin(FIXTURE_PROGRESS), std::end(FIXTURE_PROGRESS));
   std::vector<int32_t> opposite;
+  opposite.reserve(expected.size());
   for (int32_t value : expected)
     opposite.push_back(1 - value);
   SetValues(opposite);

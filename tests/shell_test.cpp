@@ -61,8 +61,11 @@ TEST(ShellStartUp, AnyMissingFileEndsTheProgramBeforeTheFirstFrame) {
     TempFolder data;
     for (auto [archiveName, entries] :
          {std::pair{"cccddd", sounds}, std::pair{"aaabbb", pictures}}) {
-      std::erase_if(entries, [&](const archive::Entry& e) {
-        return archiveName == std::string(folder) && e.name == name;
+      // Structured bindings reach the lambda as plain values: not every compiler we check the
+      // code with captures them.
+      const bool fromThisArchive = archiveName == std::string(folder);
+      std::erase_if(entries, [fromThisArchive, missingName = name](const archive::Entry& e) {
+        return fromThisArchive && e.name == missingName;
       });
       WriteArchive(data.path(), archiveName, entries, VELMORA_ARCHIVE_KEY);
     }

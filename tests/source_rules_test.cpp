@@ -82,14 +82,14 @@ TEST(SourceRules, GameFoldersKeepToTheirLayers) {
   for (const Include& include : AllIncludes()) {
     std::string from = TopFolder(include.file);
     std::string to = TopFolder(include.path);
-    if (!gameFolders.count(from) || include.path.find('/') == std::string::npos) continue;
+    if (!gameFolders.contains(from) || include.path.find('/') == std::string::npos) continue;
     ++gameIncludes;
     std::string where =
         include.file + ":" + std::to_string(include.line) + " includes " + include.path;
     if (to == "platform") {
       EXPECT_EQ(include.path, "platform/kit.h") << where;
     }
-    if (sceneFolders.count(from) && sceneFolders.count(to)) {
+    if (sceneFolders.contains(from) && sceneFolders.contains(to)) {
       EXPECT_EQ(to, from) << where << ": a scene reaches into another scene";
     }
     if (from == "state") {

@@ -171,6 +171,8 @@ void WaitForKey() {}
 
 int NowMs() { return headless::clockStart + (kit::CurrentFrame() - 1) * 1000 / 60; }
 
+// Every backend shares this signature; the SDL one keeps the bytes it is given.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool SoundLoad(int id, const char*, std::vector<uint8_t> bytes, int) {
   if (!headless::IsOggVorbis(bytes) && !headless::IsMp3(bytes)) return false;
   if (size_t(id) >= headless::sounds.size()) headless::sounds.resize(id + 1);

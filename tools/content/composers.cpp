@@ -84,7 +84,7 @@ Composer Effect(std::vector<Layer> layers) {
 }
 
 // Notes of one pitch each, `step` seconds apart from `at` on, each ringing for `seconds`.
-std::vector<Layer> Notes(Wave wave, std::vector<double> pitches, double at, double step,
+std::vector<Layer> Notes(Wave wave, const std::vector<double>& pitches, double at, double step,
                          double seconds, double ringSeconds, double volume = 1.0) {
   std::vector<Layer> notes;
   for (double hz : pitches) {

@@ -553,6 +553,8 @@ constexpr int LETTERING_STAR_LOOP = 16;
 void PaintLetteringStar(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
     const double turn = STAR_SYMMETRY * info.frame / LETTERING_STAR_LOOP;
+    // The star's deep shade is gold; the night blue only outlines it.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     DrawStar(cr, 90, 90, 58, turn, p::GOLD_LIGHT, p::GOLD, p::NIGHT_DEEP, 1);
   });
 }

@@ -109,7 +109,7 @@ fs::path ResolveInside(const fs::path& dir, const std::string& name) {
     Refuse("\"" + name + "\" is not a plain file name");
   }
   std::error_code error;
-  const fs::path resolved = fs::canonical(dir / name, error);
+  fs::path resolved = fs::canonical(dir / name, error);
   if (error) {
     Refuse("no such file: " + (dir / name).string());
   }
@@ -183,6 +183,7 @@ void PackFolder(const Options& options) {
   const std::vector<std::string> names =
       options.names.empty() ? RegularFileNamesIn(dir) : options.names;
   std::vector<archive::Entry> entries;
+  entries.reserve(names.size());
   for (const std::string& name : names) {
     entries.push_back({name, ReadFile(ResolveInside(dir, name))});
   }
