@@ -21,6 +21,7 @@ constexpr int BUTTONS[] = {PAD_INPUT_DOWN, PAD_INPUT_LEFT, PAD_INPUT_RIGHT, PAD_
 std::vector<int> PlayThroughScenes(uint32_t seed) {
   SoakPlayer player(seed);
   std::vector<int> held;
+  held.reserve(PLAYED_FRAMES);
   for (int frame = 0; frame < PLAYED_FRAMES; ++frame)
     held.push_back(player.NextButtons(SCENES[frame / 500 % std::size(SCENES)]));
   return held;

@@ -1,5 +1,6 @@
 #include "tools/headless/soak.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -145,8 +146,8 @@ std::optional<long> ReadOwnStatusKb(const std::string& field) {
 
 std::string FormatSoakReport(const SoakRecord& record, uint32_t seed, double seconds) {
   std::ostringstream report;
-  report << "soak: seed " << seed << ", " << record.frames << " frames in "
-         << static_cast<long>(seconds + 0.5) << " s\n";
+  report << "soak: seed " << seed << ", " << record.frames << " frames in " << std::lround(seconds)
+         << " s\n";
   for (const auto& [scene, frames] : record.sceneFrames) {
     report << "soak: scene " << SceneName(scene) << ": " << frames << " frames, "
            << record.sceneEntries.at(scene) << " visits\n";
