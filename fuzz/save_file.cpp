@@ -17,16 +17,9 @@ constexpr int32_t kUntouched = 7;
 
 std::vector<int32_t*> ProgressValues() {
   std::vector<int32_t*> values;
-  for (int32_t& item : fieldItemTaken)
-    values.push_back(&item);
-  for (int heart = 0; heart < HEART_CONTAINER_COUNT; ++heart) {
-    values.push_back(&heartTaken[heart]);
-    values.push_back(&heartIconShown[heart]);
-  }
-  for (int32_t* unlock : {&gameStarted, &bonusUnlocked, &bonusMusicUnlocked, &endingMusicUnlocked,
-                          &battleMusicUnlocked, &officeMusicUnlocked}) {
-    values.push_back(unlock);
-  }
+  values.reserve(SAVE_PROGRESS_SLOTS);
+  for (int slot = 0; slot < SAVE_PROGRESS_SLOTS; ++slot)
+    values.push_back(ProgressSlot(slot));
   return values;
 }
 

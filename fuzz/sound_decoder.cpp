@@ -1,7 +1,5 @@
 // Any bytes as a sound file, decoded by the window build's sound loader on SDL's dummy audio
 // driver, so no sound hardware is needed.
-#include <SDL.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -22,10 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl_sound::StartAudio();
   // SDL's device and mixer state, freed before the leak check at exit looks for lost memory.
-  atexit([] {
-    sdl_sound::StopAudio();
-    SDL_Quit();
-  });
+  atexit(sdl_sound::StopAudio);
   return 0;
 }
 

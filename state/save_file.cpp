@@ -17,14 +17,6 @@ const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS] = {
     {57, 3240}, {20, 8828}, {58, 723},  {35, 7554}, {55, 9645}, {33, 6759}, {92, 6336}, {69, 9265},
 };
 
-namespace {
-
-constexpr const char* SAVE_FILE = "eeefff.vm";
-// The new record is written here first and renamed over the save file only once it is whole,
-// so a crash or a full disk mid-write never costs the previous save.
-constexpr const char* SAVE_FILE_DRAFT = "eeefff.vm.tmp";
-
-// The progress value kept in each slot: the items, then the hearts taken and shown in turn.
 int32_t* ProgressSlot(int slot) {
   if (slot < FIELD_ITEM_COUNT) return &fieldItemTaken[slot];
   if (slot < 34) {
@@ -35,6 +27,13 @@ int32_t* ProgressSlot(int slot) {
                         &endingMusicUnlocked, &battleMusicUnlocked, &officeMusicUnlocked};
   return unlocks[slot - 34];
 }
+
+namespace {
+
+constexpr const char* SAVE_FILE = "eeefff.vm";
+// The new record is written here first and renamed over the save file only once it is whole,
+// so a crash or a full disk mid-write never costs the previous save.
+constexpr const char* SAVE_FILE_DRAFT = "eeefff.vm.tmp";
 
 int32_t Decode(const int32_t* record, int slot) {
   return record[slot] / saveSlotCodes[slot].multiplier - saveSlotCodes[slot].offset;

@@ -16,6 +16,10 @@ struct SlotCode {
 };
 extern const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS];
 
+// The progress value kept in slot 0..39: the items, then the hearts taken and shown in turn,
+// then the unlocks.
+int32_t* ProgressSlot(int slot);
+
 // Writes the progress values to the save file; a save that cannot be written is skipped with a
 // line in the kit's log, and the previous file is kept whole.
 void SaveGame();

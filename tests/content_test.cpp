@@ -184,6 +184,10 @@ TEST(ContentScore, ReadsTrackSettingsAndNestedRepeats) {
   // The longer voice: 2 x (1 + 3 x 0.5) + 1 = 6 beats at 90 a minute.
   EXPECT_DOUBLE_EQ(content::ScoreSeconds(score), 4.0);
   EXPECT_FALSE(content::ParseScore("tempo 90\nvoice piano\nc4/4\n").loops);
+  // An empty repeat, however long, adds nothing and is done at once.
+  EXPECT_TRUE(content::ParseScore("tempo 120\nvoice piano\nrepeat 98830833\nend\n")
+                  .voices.at(0)
+                  .notes.empty());
 }
 
 TEST(ContentScore, NamesTheLineOfAMistake) {

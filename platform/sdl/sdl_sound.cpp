@@ -135,6 +135,9 @@ void StopAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Where sound was all of SDL that ran (the sound fuzzer starts nothing else), SDL is shut down
+  // whole, so none of its memory is left for the leak check at exit.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace sdl_sound

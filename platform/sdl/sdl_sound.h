@@ -6,7 +6,7 @@ namespace sdl_sound {
 // Opens the audio output. On a machine without sound hardware it opens a silent one instead, so
 // the game runs all the same.
 void StartAudio();
-// Stops and frees every sound and closes the output.
+// Stops and frees every sound and closes the output; shuts SDL down when nothing else of it runs.
 void StopAudio();
 
 }  // namespace sdl_sound

@@ -44,9 +44,6 @@ constexpr Ramp VIOLETS{VIOLET_LIGHT, VIOLET, VIOLET_DARK, VIOLET_DEEP};
 constexpr Ramp GOLDS{GOLD_LIGHT, GOLD, GOLD_DARK, WOOD_DEEP};
 constexpr Ramp CREAMS{CREAM_LIGHT, CREAM, CREAM_DARK, CREAM_DEEP};
 constexpr Ramp SKIES{SKY_LIGHT, SKY, SKY_DARK, SKY_DEEP};
-constexpr Ramp BLUES{BLUE_LIGHT, BLUE, BLUE_DARK, BLUE_DEEP};
-constexpr Ramp PETALS{PETAL_LIGHT, PETAL, PETAL_DARK, PETAL_DEEP};
-constexpr Ramp REDS{RED_LIGHT, RED, RED_DARK, PETAL_DEEP};
 
 // ---------------------------------------------------------------------------------------------
 // Small shared pieces.

@@ -309,6 +309,8 @@ class ScoreParser {
     repeats_.pop_back();
     std::vector<ScoreNote>& notes = CurrentVoice().notes;
     const std::vector<ScoreNote> passage(notes.begin() + repeat.firstNote, notes.end());
+    // An empty passage stays empty however often it repeats; copying it would only spin.
+    if (passage.empty()) return;
     // Nested repeats multiply: a few short lines could otherwise ask for more notes than memory
     // holds. The passage and the count are each below 2^32, so the sum cannot overflow.
     if (notes.size() + passage.size() * static_cast<size_t>(repeat.times - 1) > MAX_VOICE_NOTES) {
