@@ -32,11 +32,6 @@ int SheetIndex(std::string_view file) {
   throw std::invalid_argument("not a catalogue sheet: " + std::string(file));
 }
 
-std::string_view SheetName(std::string_view file) {
-  file.remove_prefix(file.rfind('/') + 1);
-  return file.substr(0, file.rfind('.'));
-}
-
 double ContactZoom(const PictureSheet& sheet) {
   if (std::max(sheet.frameWidth, sheet.frameHeight) <= PIXEL_ART_LIMIT) {
     return PIXEL_ART_ZOOM;

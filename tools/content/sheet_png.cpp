@@ -49,12 +49,6 @@ Context StartEncoder(uint32_t width, uint32_t height) {
   return context;
 }
 
-std::string_view SheetName(const char* file) {
-  std::string_view name(file);
-  name.remove_prefix(name.rfind('/') + 1);
-  return name.substr(0, name.rfind('.'));
-}
-
 void PaintGridRow(const PictureSheet& sheet, int sheetIndex, Painter painter, int gridRow,
                   std::vector<uint8_t>& band, int bandStride) {
   std::fill(band.begin(), band.end(), 0);
@@ -89,6 +83,11 @@ std::vector<uint8_t> TakeOutput(spng_ctx* context) {
 }
 
 }  // namespace
+
+std::string_view SheetName(std::string_view file) {
+  file.remove_prefix(file.rfind('/') + 1);
+  return file.substr(0, file.rfind('.'));
+}
 
 std::vector<uint8_t> EncodeSheetPng(const PictureSheet& sheet, int sheetIndex, Painter painter) {
   const int stride = sheet.columns * sheet.frameWidth * 4;
