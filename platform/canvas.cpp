@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +117,9 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
   bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = fclose(file) == 0 && written;
   if (written && rename(draft.c_str(), path.c_str()) == 0) return true;
+  const int cause = errno;  // for the caller's message, past the clean-up
   remove(draft.c_str());
+  errno = cause;
   return false;
 }
 

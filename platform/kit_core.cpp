@@ -43,19 +43,31 @@ std::string ExecutableDirectory() {
   return error ? std::string() : path.parent_path().string();
 }
 
-std::vector<std::string> ArchiveCandidates(const std::string& folder) {
-  std::string file = folder + "." + archiveExtension;
-  if (!dataDirectory.empty()) return {dataDirectory + "/" + file};
-  std::vector<std::string> candidates = {file};
-  std::string beside = ExecutableDirectory();
-  if (!beside.empty()) candidates.push_back(beside + "/" + file);
-  return candidates;
+std::string WorkingDirectory() {
+  std::error_code error;
+  auto path = std::filesystem::current_path(error);
+  return error ? std::string(".") : path.string();
 }
 
-// The archive at the first candidate that exists. A fault is logged naming the file: the archive
-// is looked for only once, so this is the player's one clue why the game would not start.
-std::unique_ptr<archive::Reader> OpenFirstCandidate(const std::vector<std::string>& candidates) {
-  for (const std::string& candidate : candidates) {
+std::vector<std::string> ArchiveSearchFolders() {
+  if (!dataDirectory.empty()) return {dataDirectory};
+  return ArchiveFolders(ExecutableDirectory(), WorkingDirectory());
+}
+
+std::string JoinedFolders(const std::vector<std::string>& folders) {
+  std::string joined;
+  for (const std::string& folder : folders)
+    joined += (joined.empty() ? "" : ", ") + folder;
+  return joined;
+}
+
+// The archive in the first folder that holds it. A fault is logged naming the file, or every
+// folder searched: the archive is looked for only once, so this is the player's one clue why the
+// game would not start.
+std::unique_ptr<archive::Reader> OpenFirstFound(const std::string& file) {
+  const std::vector<std::string> folders = ArchiveSearchFolders();
+  for (const std::string& folder : folders) {
+    const std::string candidate = folder + "/" + file;
     std::error_code error;
     if (!std::filesystem::exists(candidate, error)) continue;
     auto reader = std::make_unique<archive::Reader>();
@@ -64,17 +76,26 @@ std::unique_ptr<archive::Reader> OpenFirstCandidate(const std::vector<std::strin
     LogLine("cannot open the archive %s: %s", candidate.c_str(), problem.c_str());
     return nullptr;
   }
-  LogLine("the archive %s was not found", candidates.front().c_str());
+  LogLine("the archive %s is in none of these folders: %s", file.c_str(),
+          JoinedFolders(folders).c_str());
   return nullptr;
 }
 
 const archive::Reader* OpenArchive(const std::string& folder) {
   auto found = openedArchives.find(folder);
   if (found != openedArchives.end()) return found->second.get();
-  return (openedArchives[folder] = OpenFirstCandidate(ArchiveCandidates(folder))).get();
+  return (openedArchives[folder] = OpenFirstFound(folder + "." + archiveExtension)).get();
 }
 
 }  // namespace
+
+std::vector<std::string> ArchiveFolders(const std::string& executableDirectory,
+                                        const std::string& workingDirectory) {
+  if (executableDirectory.empty()) return {workingDirectory};
+  const std::filesystem::path beside(executableDirectory);
+  const std::string installedData = (beside.parent_path() / "share" / "velmora").string();
+  return {executableDirectory, installedData, workingDirectory};
+}
 
 void SetDataDirectory(std::string directory) {
   dataDirectory = std::move(directory);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +24,22 @@ void ClearCanvas();
 // left at `path` but what was there before.
 bool SaveCanvasPng(const std::string& path);
 
-// Where archives are looked for when set: only there, instead of the working directory and the
-// executable's folder.
+// Screenshots (F12 in the window build) go to $XDG_PICTURES_DIR/Velmora, else
+// $HOME/Pictures/Velmora; nothing when neither names an absolute folder. Both come as read from
+// the environment, null when unset.
+std::optional<std::filesystem::path> ScreenshotFolder(const char* picturesDirectory,
+                                                      const char* home);
+// Named by local date and time to the millisecond, so no screenshot replaces another.
+std::string ScreenshotFileName(const std::tm& localTime, int milliseconds);
+// Saves the canvas as it was last shown; a failure is one log line and nothing else.
+void SaveScreenshot();
+
+// The folders archives are looked for in, in this order: beside the executable (a build
+// folder), the share folder of the tree it is installed in (bin/../share/velmora), and the
+// working directory. An unknown executable folder leaves only the working directory.
+std::vector<std::string> ArchiveFolders(const std::string& executableDirectory,
+                                        const std::string& workingDirectory);
+// Where archives are looked for when set: only there, instead of the folders above.
 void SetDataDirectory(std::string directory);
 // The plain bytes of "folder/NAME" from "folder.<extension>"; nothing when unreadable.
 std::optional<std::vector<uint8_t>> ReadResource(const char* path);

@@ -19,6 +19,7 @@
 #include "tools/content/composers.h"
 #include "tools/content/content.h"
 #include "tools/content/embedded_sources.h"
+#include "tools/content/icon.h"
 #include "tools/content/orchestra.h"
 #include "tools/content/painters.h"
 #include "tools/content/palette.h"
@@ -54,6 +55,18 @@ TEST(ContentSheets, EverySheetInThePictureArchiveHasItsCatalogueGrid) {
     EXPECT_EQ(image.width, static_cast<uint32_t>(sheet.columns * sheet.frameWidth));
     EXPECT_EQ(image.height, static_cast<uint32_t>(sheet.rows * sheet.frameHeight));
   }
+}
+
+TEST(ContentIcon, EachSizeIsDrawnAtTheSizeItsFolderNames) {
+  ASSERT_FALSE(content::IconFiles().empty());
+  for (std::string_view file : content::IconFiles()) {
+    SCOPED_TRACE(file);
+    const uint32_t size = std::stoul(std::string(file.substr(0, file.find('x'))));
+    const spng_ihdr image = PngHeader(content::IconPng(file));
+    EXPECT_EQ(image.width, size);
+    EXPECT_EQ(image.height, size);
+  }
+  EXPECT_THROW(content::IconPng("20x20/apps/velmora.png"), std::invalid_argument);
 }
 
 TEST(ContentFiles, SameNameGivesSameBytesInTheFormatOfItsExtension) {

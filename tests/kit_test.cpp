@@ -1,7 +1,11 @@
 // The kit on its own: loading, blending, clipping, turning, sounds, random numbers and the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
@@ -256,3 +260,89 @@ TEST(KitRandom, RangeIsInclusiveAndSeedsRepeat) {
 }
 
 }  // namespace
+
+TEST(KitArchives, AreLookedForBesideTheGameThenInItsShareFolderThenInTheWorkingDirectory) {
+  struct Case {
+    const char* executableDirectory;
+    std::vector<std::string> folders;
+  };
+  const Case cases[] = {
+      {"/usr/bin", {"/usr/bin", "/usr/share/velmora", "/home/p"}},
+      {"/opt/velmora/bin", {"/opt/velmora/bin", "/opt/velmora/share/velmora", "/home/p"}},
+      {"/work/build/release", {"/work/build/release", "/work/build/share/velmora", "/home/p"}},
+      {"", {"/home/p"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kit::ArchiveFolders(c.executableDirectory, "/home/p"), c.folders)
+        << c.executableDirectory;
+  }
+}
+
+TEST(KitArchives, AMissingArchiveNamesEveryFolderSearched) {
+  StartFreshKit(VELMORA_DATA_DIR, VELMORA_ARCHIVE_KEY);
+  kit::SetDataDirectory("");
+  LogCapture log;
+  int handles[1];
+  EXPECT_EQ(LoadDivGraph("qqqrrr/nothing.png", 1, 1, 1, 8, 8, handles), -1);
+  const std::string working = std::filesystem::current_path().string();
+  EXPECT_NE(log.Text().find("the archive qqqrrr.vm is in none of these folders: "),
+            std::string::npos)
+      << log.Text();
+  EXPECT_NE(log.Text().find("share/velmora, " + working + "\n"), std::string::npos) << log.Text();
+}
+
+TEST(KitScreenshots, GoToThePicturesFolderTheEnvironmentNames) {
+  struct Case {
+    const char* picturesDirectory;
+    const char* home;
+    std::optional<std::filesystem::path> folder;
+  };
+  const Case cases[] = {
+      {"/data/pictures", "/home/p", "/data/pictures/Velmora"},
+      {"/data/pictures", nullptr, "/data/pictures/Velmora"},
+      {nullptr, "/home/p", "/home/p/Pictures/Velmora"},
+      {"", "/home/p", "/home/p/Pictures/Velmora"},
+      {"pictures", "/home/p", "/home/p/Pictures/Velmora"},  // relative: ignored
+      {nullptr, "home/p", std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kit::ScreenshotFolder(c.picturesDirectory, c.home), c.folder)
+        << (c.picturesDirectory ? c.picturesDirectory : "(unset)") << " "
+        << (c.home ? c.home : "(unset)");
+  }
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 11;
+  when.tm_mday = 4;
+  when.tm_hour = 5;
+  when.tm_min = 7;
+  when.tm_sec = 9;
+  EXPECT_EQ(kit::ScreenshotFileName(when, 5), "velmora-2026-12-04_05-07-09-005.png");
+}
+
+TEST(KitScreenshots, SaveTheCanvasOrSayInOneLineWhyNot) {
+  headless::Reset();
+  TempFolder pictures;
+  setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
+  kit::SaveScreenshot();
+  const auto folder = pictures.path() / "Velmora";
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  auto shots = std::filesystem::directory_iterator(folder);
+  ASSERT_NE(shots, std::filesystem::directory_iterator());
+  EXPECT_EQ(shots->path().extension(), ".png");
+
+  // A file where the folder should be: nothing is saved and play goes on.
+  const auto blocked = pictures.path() / "blocked";
+  std::ofstream(blocked) << "not a folder";
+  setenv("XDG_PICTURES_DIR", blocked.c_str(), 1);
+  LogCapture log;
+  kit::SaveScreenshot();
+  const std::string text = log.Text();
+  EXPECT_EQ(text.rfind("velmora: cannot save a screenshot in " + (blocked / "Velmora").string(), 0),
+            0u)
+      << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  unsetenv("XDG_PICTURES_DIR");
+}

@@ -125,7 +125,10 @@ TEST(ShellStartUp, AnArchiveThatCannotBeReadEndsTheProgramWithALineNamingIt) {
     LogCapture log;
     ExpectStartUpFailsBeforeFirstFrame(data.path());
     const std::string logged = log.Text();
-    EXPECT_NE(logged.find((data.path() / fault.archive).string()), std::string::npos) << logged;
+    // A file that is there but unreadable is named by its path; a missing one by its name and
+    // the folders searched.
+    EXPECT_NE(logged.find(fault.archive), std::string::npos) << logged;
+    EXPECT_NE(logged.find(data.path().string()), std::string::npos) << logged;
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
   }
 }

@@ -3,15 +3,16 @@
 // the game to 60 frames per second on any display.
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/frame_pacer.h"
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace {
@@ -27,6 +28,8 @@ constexpr int STICK_DEAD_ZONE = 16000;
 constexpr int64_t POLL_BEFORE_DEADLINE_NS = 2'000'000;
 // Held keys and buttons only change with events; the timeout merely bounds the wait.
 constexpr int KEY_WAIT_TIMEOUT_MS = 100;
+// The player's key, not the game's: it saves a screenshot and is never a press the game sees.
+constexpr SDL_Scancode SCREENSHOT_KEY = SDL_SCANCODE_F12;
 
 struct KeyBinding {
   SDL_Scancode key;
@@ -187,6 +190,12 @@ void HandleEvent(const SDL_Event& event) {
       HandleWindowEvent(event.window);
       break;
     case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SCREENSHOT_KEY) {
+        if (!event.key.repeat) {
+          kit::SaveScreenshot();
+        }
+        break;
+      }
       if (IsFullscreenShortcut(event.key)) {
         ToggleFullscreen();
       }
@@ -232,7 +241,12 @@ void WaitUntilActiveOrClosed() {
 bool AnyKeyHeld() {
   int keyCount = 0;
   const Uint8* keys = SDL_GetKeyboardState(&keyCount);
-  return std::any_of(keys, keys + keyCount, [](Uint8 held) { return held != 0; });
+  for (int key = 0; key < keyCount; ++key) {
+    if (keys[key] && key != SCREENSHOT_KEY) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool AnyPadButtonHeld() {
@@ -291,6 +305,14 @@ int PadButtonBits(SDL_GameController* pad) {
   return bits;
 }
 
+// Without a display SDL falls back to drivers that draw nowhere. A game nobody can see would play
+// on unseen, so it stops instead, unless such a driver was asked for by name.
+bool DrawsWhereNobodySees() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+         !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 bool OpenWindow(const char* title) {
   session.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     CANVAS_WIDTH, CANVAS_HEIGHT, SDL_WINDOW_RESIZABLE);
@@ -343,6 +365,13 @@ bool Start(const char* windowTitle) {
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot start SDL: %s", SDL_GetError());
+    return false;
+  }
+  if (DrawsWhereNobodySees()) {
+    LogLine(
+        "no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+        "names one)");
+    SDL_Quit();
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {

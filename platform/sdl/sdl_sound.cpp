@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -39,15 +42,38 @@ struct Mixer {
 
 Mixer mixer;
 
+// Without sound hardware the audio libraries print screens of their own complaints on the error
+// output; the player gets one plain line from us instead.
+class ErrorOutputMuted {
+ public:
+  ErrorOutputMuted() : saved_(dup(STDERR_FILENO)) {
+    fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~ErrorOutputMuted() {
+    if (saved_ < 0) return;
+    fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  ErrorOutputMuted(const ErrorOutputMuted&) = delete;
+  ErrorOutputMuted& operator=(const ErrorOutputMuted&) = delete;
+
+ private:
+  int saved_;
+};
+
 bool OpenAudioDevice() {
+  const ErrorOutputMuted muted;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
          Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, MIXER_BUFFER_SAMPLES) == 0;
 }
 
 // SDL's dummy driver consumes the mix without playing it, so sounds load, play and stop as usual.
 bool OpenSilentAudioDevice() {
-  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No audio device (%s); the game will be silent",
-              SDL_GetError());
+  LogLine("no sound device answered (%s); the game runs silent", SDL_GetError());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   return OpenAudioDevice();
