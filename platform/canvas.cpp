@@ -147,10 +147,11 @@ bool SaveCanvasPng(const std::string& path) {
 int DrawGraph(int x, int y, int handle, int transparent) {
   using namespace kit;
   if (Tracing()) TracePicture("DrawGraph", x, y, handle, transparent);
-  const PictureFrame* frame = FindPicture(handle);
-  if (!frame) return handle == 0 ? 0 : -1;
+  if (!FindPicture(handle)) return handle == 0 ? 0 : -1;
   int alpha = DrawAlpha();
-  if (!frame->blended || alpha == 0) return 0;
+  if (!Compositing() || alpha == 0) return 0;
+  const PictureFrame* frame = DecodedPicture(handle);
+  if (!frame->blended) return 0;
   Rect placed{x + frame->trimX, y + frame->trimY, x + frame->trimX + frame->keptWidth,
               y + frame->trimY + frame->keptHeight};
   Rect area = Intersect(placed, SCREEN);
@@ -165,10 +166,11 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     Trace("DrawRotaGraph %d %d %.4f %.4f %s %d", x, y, scale, angle, PictureName(handle).c_str(),
           transparent ? 1 : 0);
   }
-  const PictureFrame* frame = FindPicture(handle);
-  if (!frame) return handle == 0 ? 0 : -1;
+  if (!FindPicture(handle)) return handle == 0 ? 0 : -1;
   int alpha = DrawAlpha();
-  if (!frame->blended || alpha == 0 || !(std::fabs(scale) > 1e-9)) return 0;
+  if (!Compositing() || alpha == 0 || !(std::fabs(scale) > 1e-9)) return 0;
+  const PictureFrame* frame = DecodedPicture(handle);
+  if (!frame->blended) return 0;
 
   // The kept pixels' corners relative to the frame's centre, turned and scaled onto the screen,
   // bound the area to composite.
@@ -217,6 +219,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
           color & 0xff, fill ? 1 : 0);
   }
   int alpha = DrawAlpha();
+  if (!Compositing()) return 0;
   if (fill) {
     FillRect({x1, y1, x2, y2}, color, alpha);
   } else if (x1 < x2 && y1 < y2) {

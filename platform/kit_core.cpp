@@ -197,7 +197,7 @@ int ProcessMessage() {
 int CheckHitKey(int key) { return key == KEY_INPUT_ESCAPE && backend::EscapeHeld() ? 1 : 0; }
 
 int ClearDrawScreen(const void*) {
-  kit::ClearCanvas();
+  if (kit::Compositing()) kit::ClearCanvas();
   return 0;
 }
 

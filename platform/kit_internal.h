@@ -45,9 +45,16 @@ void SetDataDirectory(std::string directory);
 std::optional<std::vector<uint8_t>> ReadResource(const char* path);
 void ForgetOpenedArchives();
 
-// Pictures are decoded at load by default; a test that only looks at the recorded calls can skip
-// the pixels (sizes are still checked from the PNG header).
-void SetPictureDecoding(bool decode);
+// Draws are composited into the canvas by default. Off, they are still checked and traced but
+// leave the canvas alone, and pictures are never decoded: for runs that only look at the calls
+// and the state, or at the canvas of a few frames.
+void SetCompositing(bool on);
+bool Compositing();
+// Decodes every sheet not decoded yet on this many threads, in load order, while the game runs.
+// Loading another sheet stops them first.
+void DecodePicturesInBackground(int threads);
+// How many times a draw found its sheet not yet decoded and waited for it.
+int PictureDecodeWaits();
 // The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).
 std::string PictureName(int handle);
 void ForgetPictures();

@@ -1,8 +1,15 @@
 // Loading picture sheets: PNG decoding, cutting into frames, trimming, premultiplying.
+//
+// Loading a sheet only reads its PNG and checks its grid; the pixels are decoded when a draw
+// first needs them, or earlier by background threads once the window shows its first frame. So
+// the game starts at once, and a run that never composites (the headless runner without a
+// screenshot) never decodes at all.
 #include <spng.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kit.h"
@@ -16,17 +23,34 @@ namespace {
 // decoded into gigabytes.
 constexpr uint32_t MAX_SHEET_SIDE = 16384;
 
-std::vector<std::string> sheetNames;
+struct SheetGrid {
+  int frameCount, columns, rows, frameWidth, frameHeight;
+};
+
+enum SheetState : int { UNDECODED, DECODING, DECODED, UNDECODABLE };
+
+struct Sheet {
+  std::string name;
+  SheetGrid grid{};
+  size_t firstFrame = 0;
+  std::vector<uint8_t> png;  // until decoded
+  std::atomic<int> state{UNDECODED};
+};
+
+// Neither list changes while background threads decode: they start after loading and are
+// stopped before anything is forgotten.
+std::vector<std::unique_ptr<Sheet>> sheets;
 std::vector<std::unique_ptr<PictureFrame>> frames;
-bool decodePictures = true;
+bool compositing = true;
+
+std::vector<std::thread> decoders;
+std::atomic<size_t> nextSheetToDecode{0};
+std::atomic<bool> decodersStopping{false};
+std::atomic<int> decodeWaits{0};
 
 struct SpngContext {
   spng_ctx* ctx = spng_ctx_new(0);
   ~SpngContext() { spng_ctx_free(ctx); }
-};
-
-struct SheetGrid {
-  int frameCount, columns, rows, frameWidth, frameHeight;
 };
 
 uint32_t Premultiply(const uint8_t* rgba) {
@@ -72,19 +96,10 @@ void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFram
                                           frame.pixels.get(), stride);
 }
 
-std::unique_ptr<PictureFrame> NewFrame(int sheet, int number, const SheetGrid& grid) {
-  auto frame = std::make_unique<PictureFrame>();
-  frame->sheet = sheet;
-  frame->number = number;
-  frame->width = grid.frameWidth;
-  frame->height = grid.frameHeight;
-  return frame;
-}
-
 // Decodes the sheet one row of frames at a time, so even the largest sheet never needs more
 // than one band of plain RGBA besides the kept frames.
-bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, int sheet, const SheetGrid& grid,
-                     std::vector<std::unique_ptr<PictureFrame>>& cut) {
+bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, const Sheet& sheet) {
+  const SheetGrid& grid = sheet.grid;
   size_t rowBytes = size_t(header.width) * 4;
   bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
   std::vector<uint8_t> image;
@@ -112,23 +127,64 @@ bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, int sheet, const Sh
     for (int column = 0; column < grid.columns; ++column) {
       int number = row * grid.columns + column;
       if (number >= grid.frameCount) break;
-      auto frame = NewFrame(sheet, number, grid);
-      KeepFramePixels(bandStart, rowBytes, column * grid.frameWidth, *frame);
-      cut.push_back(std::move(frame));
+      KeepFramePixels(bandStart, rowBytes, column * grid.frameWidth,
+                      *frames[sheet.firstFrame + number]);
     }
   }
   return true;
 }
 
-// Without decoding, every frame counts as fully visible so that draws are still recorded.
-void CutUndecodedSheet(int sheet, const SheetGrid& grid,
-                       std::vector<std::unique_ptr<PictureFrame>>& cut) {
-  for (int number = 0; number < grid.frameCount; ++number) {
-    auto frame = NewFrame(sheet, number, grid);
-    frame->keptWidth = grid.frameWidth;
-    frame->keptHeight = grid.frameHeight;
-    cut.push_back(std::move(frame));
+// A sheet that passed its header check but whose pixels cannot be decoded keeps empty frames:
+// they draw nothing, and the player hears of it once.
+void DecodeSheet(Sheet& sheet) {
+  SpngContext png;
+  spng_ihdr header{};
+  bool decoded = png.ctx && !spng_set_image_limits(png.ctx, MAX_SHEET_SIDE, MAX_SHEET_SIDE) &&
+                 !spng_set_png_buffer(png.ctx, sheet.png.data(), sheet.png.size()) &&
+                 !spng_get_ihdr(png.ctx, &header) && CutDecodedSheet(png.ctx, header, sheet);
+  if (!decoded) {
+    for (int i = 0; i < sheet.grid.frameCount; ++i)
+      frames[sheet.firstFrame + i]->ForgetPixels();
+    LogLine("the picture sheet %s cannot be decoded; it draws nothing", sheet.name.c_str());
   }
+  std::vector<uint8_t>().swap(sheet.png);
+  sheet.state.store(decoded ? DECODED : UNDECODABLE, std::memory_order_release);
+  sheet.state.notify_all();
+}
+
+bool ClaimSheet(Sheet& sheet) {
+  int expected = UNDECODED;
+  return sheet.state.compare_exchange_strong(expected, DECODING, std::memory_order_acq_rel);
+}
+
+void DecodeInBackground() {
+  while (!decodersStopping.load(std::memory_order_relaxed)) {
+    size_t next = nextSheetToDecode.fetch_add(1, std::memory_order_relaxed);
+    if (next >= sheets.size()) return;
+    if (ClaimSheet(*sheets[next])) DecodeSheet(*sheets[next]);
+  }
+}
+
+// A draw waits for its sheet: decoding it here, or until the thread already decoding it is done.
+void AwaitDecoded(Sheet& sheet) {
+  if (sheet.state.load(std::memory_order_acquire) >= DECODED) return;
+  decodeWaits.fetch_add(1, std::memory_order_relaxed);
+  if (ClaimSheet(sheet)) {
+    DecodeSheet(sheet);
+    return;
+  }
+  for (int state = DECODING; state == DECODING;
+       state = sheet.state.load(std::memory_order_acquire)) {
+    sheet.state.wait(DECODING, std::memory_order_acquire);
+  }
+}
+
+void StopDecoders() {
+  decodersStopping = true;
+  for (std::thread& decoder : decoders)
+    decoder.join();
+  decoders.clear();
+  decodersStopping = false;
 }
 
 bool GridFits(const SheetGrid& grid, const spng_ihdr& header) {
@@ -153,17 +209,35 @@ PictureFrame* FindPicture(int handle) {
   return frames[handle - 1].get();
 }
 
-void SetPictureDecoding(bool decode) { decodePictures = decode; }
+const PictureFrame* DecodedPicture(int handle) {
+  PictureFrame* frame = FindPicture(handle);
+  if (frame) AwaitDecoded(*sheets[frame->sheet]);
+  return frame;
+}
+
+void SetCompositing(bool on) { compositing = on; }
+bool Compositing() { return compositing; }
+
+void DecodePicturesInBackground(int threads) {
+  if (!decoders.empty()) return;
+  nextSheetToDecode = 0;
+  for (int i = 0; i < threads; ++i)
+    decoders.emplace_back(DecodeInBackground);
+}
+
+int PictureDecodeWaits() { return decodeWaits.load(); }
 
 std::string PictureName(int handle) {
   const PictureFrame* frame = FindPicture(handle);
   if (!frame) return "none";
-  return sheetNames[frame->sheet] + "#" + std::to_string(frame->number);
+  return sheets[frame->sheet]->name + "#" + std::to_string(frame->number);
 }
 
 void ForgetPictures() {
+  StopDecoders();
   frames.clear();
-  sheetNames.clear();
+  sheets.clear();
+  decodeWaits = 0;
 }
 
 }  // namespace kit
@@ -185,16 +259,17 @@ int LoadDivGraph(const char* file, int frameCount, int columns, int rows, int fr
   SheetGrid grid{frameCount, columns, rows, frameWidth, frameHeight};
   if (!GridFits(grid, header)) return -1;
 
-  int sheet = int(sheetNames.size());
-  std::vector<std::unique_ptr<PictureFrame>> cut;
-  if (decodePictures) {
-    if (!CutDecodedSheet(png.ctx, header, sheet, grid, cut)) return -1;
-  } else {
-    CutUndecodedSheet(sheet, grid, cut);
-  }
-  sheetNames.push_back(BaseName(file));
+  // Sheets loaded while decoders run would move the lists under them.
+  StopDecoders();
+  auto sheet = std::make_unique<Sheet>();
+  sheet->name = BaseName(file);
+  sheet->grid = grid;
+  sheet->firstFrame = frames.size();
+  sheet->png = std::move(*bytes);
+  const int sheetIndex = int(sheets.size());
+  sheets.push_back(std::move(sheet));
   for (int i = 0; i < frameCount; ++i) {
-    frames.push_back(std::move(cut[i]));
+    frames.push_back(std::make_unique<PictureFrame>(sheetIndex, i, frameWidth, frameHeight));
     handles[i] = int(frames.size());
   }
   return 0;

@@ -11,7 +11,7 @@ void SceneTest::SetUp() {
   previousDirectory_ = std::filesystem::current_path();
   std::filesystem::current_path(work_.path());
   headless::Reset();
-  kit::SetPictureDecoding(false);
+  kit::SetCompositing(false);
   ASSERT_EQ(StartUp(), 0);
 }
 

@@ -32,7 +32,7 @@ std::vector<archive::Entry> ShippedEntries(const std::string& folder) {
 // decoded, since these tests look at handles and calls only.
 void PrepareKit(const std::string& dataDirectory = VELMORA_DATA_DIR) {
   headless::Reset();
-  kit::SetPictureDecoding(false);
+  kit::SetCompositing(false);
   kit::SetDataDirectory(dataDirectory);
 }
 

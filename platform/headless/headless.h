@@ -34,6 +34,9 @@ void SetClockStart(int milliseconds);
 // ProcessMessage reports the window closed once this many frames have been run; 0 for never.
 void SetFrameLimit(int frames);
 void AddScreenshot(int frame, std::string path);
+// Composites only the frames a screenshot is taken of: every frame starts from a cleared canvas,
+// so the others' draws need only be checked and traced. Off by default and after Reset.
+void CompositeOnlyForScreenshots(bool only);
 // The first screenshot that could not be written; empty while every one has been.
 const std::string& UnwrittenScreenshot();
 

@@ -19,6 +19,7 @@ std::vector<InputChange> script;
 int clockStart = 0;
 int frameLimit = 0;
 std::multimap<int, std::string> screenshots;
+bool compositeOnlyForScreenshots = false;
 std::string unwrittenScreenshot;
 std::function<void(int)> frameEndHook;
 std::vector<SoundState> sounds;
@@ -102,6 +103,7 @@ void Reset() {
   clockStart = 0;
   frameLimit = 0;
   screenshots.clear();
+  compositeOnlyForScreenshots = false;
   unwrittenScreenshot.clear();
   frameEndHook = nullptr;
   sounds.clear();
@@ -113,7 +115,7 @@ void Reset() {
   kit::SeedRandom(0);
   kit::TraceTo(nullptr, 1, 0);
   kit::SetDataDirectory(VELMORA_DATA_DIR);
-  kit::SetPictureDecoding(true);
+  kit::SetCompositing(true);
 }
 
 void SetInputScript(std::vector<InputChange> changes) {
@@ -127,6 +129,7 @@ void Hold(int padBits, bool escape) { script = {{kit::CurrentFrame(), padBits, e
 void SetClockStart(int milliseconds) { clockStart = milliseconds; }
 void SetFrameLimit(int frames) { frameLimit = frames; }
 void AddScreenshot(int frame, std::string path) { screenshots.emplace(frame, std::move(path)); }
+void CompositeOnlyForScreenshots(bool only) { compositeOnlyForScreenshots = only; }
 const std::string& UnwrittenScreenshot() { return unwrittenScreenshot; }
 void OnFrameEnd(std::function<void(int frame)> hook) { frameEndHook = std::move(hook); }
 
@@ -145,6 +148,8 @@ bool Start(const char*) { return true; }
 void Stop() {}
 
 bool PumpEvents() {
+  if (headless::compositeOnlyForScreenshots)
+    kit::SetCompositing(headless::screenshots.contains(kit::CurrentFrame()));
   return headless::frameLimit == 0 || kit::CurrentFrame() <= headless::frameLimit;
 }
 

@@ -3,8 +3,11 @@
 // the game to 60 frames per second on any display.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -23,9 +26,9 @@ constexpr int CANVAS_WIDTH = 640;
 constexpr int CANVAS_HEIGHT = 480;
 // Of the stick's 32767: a stick resting slightly off centre must not walk the hero.
 constexpr int STICK_DEAD_ZONE = 16000;
-// Sleeping can overshoot by a scheduler tick or more, so the last stretch before a deadline is
-// polled instead.
-constexpr int64_t POLL_BEFORE_DEADLINE_NS = 2'000'000;
+// An absolute sleep on the monotonic clock wakes within tens of microseconds on Linux; only the
+// last sliver before a deadline is polled, so waiting costs next to no processor time.
+constexpr int64_t POLL_BEFORE_DEADLINE_NS = 200'000;
 // Held keys and buttons only change with events; the timeout merely bounds the wait.
 constexpr int KEY_WAIT_TIMEOUT_MS = 100;
 // The player's key, not the game's: it saves a screenshot and is never a press the game sees.
@@ -80,6 +83,7 @@ struct Session {
   bool focusLost = false;
   bool minimized = false;
   bool pressSeen = false;  // a key or button went down since WaitForKey last cleared this
+  bool decodingStarted = false;
 };
 
 Session session;
@@ -89,14 +93,19 @@ int64_t NowNs() {
       .count();
 }
 
-void WaitUntil(int64_t deadlineNs) {
-  for (int64_t leftNs = deadlineNs - NowNs(); leftNs > 0; leftNs = deadlineNs - NowNs()) {
-    if (leftNs > POLL_BEFORE_DEADLINE_NS) {
-      std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs - POLL_BEFORE_DEADLINE_NS));
-    } else {
-      std::this_thread::yield();
-    }
+// The steady clock is the monotonic one, so its nanoseconds name the same instants.
+void SleepUntil(int64_t instantNs) {
+  const timespec until{static_cast<time_t>(instantNs / 1'000'000'000),
+                       static_cast<long>(instantNs % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
   }
+}
+
+void WaitUntil(int64_t deadlineNs) {
+  if (deadlineNs - NowNs() > POLL_BEFORE_DEADLINE_NS)
+    SleepUntil(deadlineNs - POLL_BEFORE_DEADLINE_NS);
+  while (NowNs() < deadlineNs)
+    std::this_thread::yield();
 }
 
 // Anything between the game's frames that is not a frame of its own (waiting for a key, sitting
@@ -418,6 +427,12 @@ int PadBits() {
 void Present(const uint32_t* pixels, int stride) {
   SDL_UpdateTexture(session.canvas, nullptr, pixels, stride);
   ShowCanvas();
+  // Loading is over once a frame is shown: the pictures not drawn yet are decoded behind the
+  // game from now on, so the first frame never waits for the whole catalogue.
+  if (!session.decodingStarted) {
+    kit::DecodePicturesInBackground(std::max(1, int(std::thread::hardware_concurrency())));
+    session.decodingStarted = true;
+  }
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "platform/kit.h"
+#include "platform/sdl/sdl_streams.h"
 
 namespace {
 
@@ -123,12 +124,26 @@ int ChannelForNewPlay(const Sound& sound) {
 // The game's sounds are Ogg Vorbis or MP3 (after an optional ID3 tag). The mixer would guess at
 // other formats too, and spends many seconds on a few bytes that look like MIDI, so anything
 // else is refused before it reaches the mixer.
-bool LooksLikeOggOrMp3(const std::vector<uint8_t>& bytes) {
-  const auto startsWith = [&bytes](std::string_view magic) {
-    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
-  };
+bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
+  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+bool LooksLikeMp3(const std::vector<uint8_t>& bytes) {
   const bool mpegFrame = bytes.size() >= 2 && bytes[0] == 0xff && (bytes[1] & 0xe0) == 0xe0;
-  return startsWith("OggS") || startsWith("ID3") || mpegFrame;
+  return StartsWith(bytes, "ID3") || mpegFrame;
+}
+
+bool LooksLikeOggOrMp3(const std::vector<uint8_t>& bytes) {
+  return StartsWith(bytes, "OggS") || LooksLikeMp3(bytes);
+}
+
+// The streams mix 16-bit stereo; an output SDL opened otherwise leaves every sound to the mixer.
+void StartStreams() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels == STEREO) {
+    sdl_streams::Start(rate);
+  }
 }
 
 int MixerVolume(int kitVolume) {
@@ -145,6 +160,7 @@ void StartAudio() {
                 Mix_GetError());
   }
   mixer.deviceOpen = OpenAudioDevice() || OpenSilentAudioDevice();
+  if (mixer.deviceOpen) StartStreams();
   if (!mixer.deviceOpen) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open even a silent audio device: %s",
                  SDL_GetError());
@@ -158,6 +174,7 @@ void StopAudio() {
     }
   }
   mixer = Mixer{};
+  sdl_streams::Stop();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -177,6 +194,7 @@ bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferC
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sound %s is neither Ogg Vorbis nor MP3", name);
     return false;
   }
+  if (LooksLikeMp3(bytes) && sdl_streams::Load(id, bytes, bufferCount)) return true;
   // Closed here rather than by the mixer: the mixer leaves the source open when it does not
   // recognise the format at all.
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -200,6 +218,10 @@ bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferC
 }
 
 void SoundPlay(int id, bool loop) {
+  if (sdl_streams::IsStream(id)) {
+    sdl_streams::Play(id, loop);
+    return;
+  }
   const Sound* sound = LoadedSound(id);
   if (!sound) {
     return;
@@ -210,12 +232,17 @@ void SoundPlay(int id, bool loop) {
 }
 
 void SoundStop(int id) {
+  if (sdl_streams::IsStream(id)) sdl_streams::Halt(id);
   if (const Sound* sound = LoadedSound(id)) {
     HaltChannels(*sound);
   }
 }
 
 void SoundSetVolume(int id, int volume) {
+  if (sdl_streams::IsStream(id)) {
+    sdl_streams::SetVolume(id, MixerVolume(volume));
+    return;
+  }
   const Sound* sound = LoadedSound(id);
   if (!sound) {
     return;

@@ -266,6 +266,7 @@ int RunHeadless(const RunnerOptions& options) {
   std::string traceFile = Absolute(options.traceFile);
   for (const auto& [frame, path] : options.shots)
     headless::AddScreenshot(frame, Absolute(path));
+  headless::CompositeOnlyForScreenshots(true);
   std::string stateFile = Absolute(options.stateFile);
   std::multimap<int, std::string> stateDumps;
   for (const auto& [frame, path] : options.stateDumps)
