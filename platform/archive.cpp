@@ -19,9 +19,11 @@
 // jump straight to its n-th word, any file is unscrambled on its own from its offset.
 #include "platform/archive.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -114,15 +116,25 @@ uint64_t KeystreamWord(uint64_t seed, uint64_t block) {
 uint32_t KeyCheck(uint64_t seed) { return static_cast<uint32_t>(SplitMix64Finalise(~seed) >> 32); }
 
 // Scrambling and unscrambling are the same XOR; `position` is where `bytes` sit in the archive.
+// Whole aligned words are XORed eight bytes at a time, which on a little-endian machine puts
+// each keystream byte on the archive byte it covers; only the ragged ends go byte by byte.
 void ApplyKeystream(std::span<uint8_t> bytes, uint64_t position, uint64_t seed) {
-  size_t i = 0;
-  while (i < bytes.size()) {
+  static_assert(std::endian::native == std::endian::little);
+  const auto applyByte = [&](size_t i) {
     const uint64_t at = position + i;
-    const uint64_t word = KeystreamWord(seed, at / 8);
-    for (uint64_t byte = at % 8; byte < 8 && i < bytes.size(); ++byte, ++i) {
-      bytes[i] ^= static_cast<uint8_t>(word >> (8 * byte));
-    }
+    bytes[i] ^= static_cast<uint8_t>(KeystreamWord(seed, at / 8) >> (8 * (at % 8)));
+  };
+  size_t i = 0;
+  for (; i < bytes.size() && (position + i) % 8 != 0; ++i)
+    applyByte(i);
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    word ^= KeystreamWord(seed, (position + i) / 8);
+    std::memcpy(bytes.data() + i, &word, sizeof word);
   }
+  for (; i < bytes.size(); ++i)
+    applyByte(i);
 }
 
 std::nullopt_t Fail(std::string* error, std::string message) {
@@ -194,7 +206,14 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   if (!file) {
     return std::nullopt;
   }
+  // Read at its size in one go: archives run to tens of megabytes, and growing the buffer chunk
+  // by chunk would copy them over and over. A file that changes meanwhile is read to its end.
+  struct stat status {};
   std::vector<uint8_t> bytes;
+  if (fstat(fileno(file.get()), &status) == 0 && status.st_size > 0) {
+    bytes.resize(size_t(status.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  }
   uint8_t chunk[1 << 16];
   size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {

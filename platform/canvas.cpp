@@ -48,17 +48,6 @@ pixman_image_t* AlphaMask(int alpha) {
   return masks[alpha];
 }
 
-// A draw with transparency blends by the picture's alpha; without, the picture's pixels replace
-// the canvas as if opaque. Either way the blend parameter then fades the result in.
-void Composite(const PictureFrame& frame, bool transparent, int alpha, const Rect& area,
-               int sourceX, int sourceY) {
-  pixman_image_t* source = transparent ? frame.blended : frame.opaque;
-  bool replace = !transparent && alpha == 255;
-  pixman_image_composite32(replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source,
-                           alpha == 255 ? nullptr : AlphaMask(alpha), Canvas(), sourceX, sourceY, 0,
-                           0, area.left, area.top, area.right - area.left, area.bottom - area.top);
-}
-
 uint32_t BlendChannelwise(uint32_t over, uint32_t under, uint32_t alpha) {
   uint32_t result = 0;
   for (int shift = 0; shift < 24; shift += 8) {
@@ -151,12 +140,15 @@ int DrawGraph(int x, int y, int handle, int transparent) {
   int alpha = DrawAlpha();
   if (!Compositing() || alpha == 0) return 0;
   const PictureFrame* frame = DecodedPicture(handle);
-  if (!frame->blended) return 0;
+  if (!frame->Visible()) return 0;
   Rect placed{x + frame->trimX, y + frame->trimY, x + frame->trimX + frame->keptWidth,
               y + frame->trimY + frame->keptHeight};
   Rect area = Intersect(placed, SCREEN);
   if (area.Empty()) return 0;
-  Composite(*frame, transparent, alpha, area, area.left - placed.left, area.top - placed.top);
+  // A draw with transparency blends by the picture's alpha; without, the picture's pixels
+  // replace the canvas as if opaque. Either way the blend parameter then fades the result in.
+  CompositeRuns(frame->runs, transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left,
+                area.top, area.right, area.bottom, area.left - placed.left, area.top - placed.top);
   return 0;
 }
 
@@ -170,7 +162,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
   int alpha = DrawAlpha();
   if (!Compositing() || alpha == 0 || !(std::fabs(scale) > 1e-9)) return 0;
   const PictureFrame* frame = DecodedPicture(handle);
-  if (!frame->blended) return 0;
+  if (!frame->Visible()) return 0;
 
   // The kept pixels' corners relative to the frame's centre, turned and scaled onto the screen,
   // bound the area to composite.
@@ -202,7 +194,8 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
       {Fixed(-b), Fixed(a), Fixed(b * x - a * y - top)},
       {0, 0, pixman_fixed_1},
   }};
-  pixman_image_t* source = transparent ? frame->blended : frame->opaque;
+  const PlainImages plain = PlainPicture(*frame);
+  pixman_image_t* source = transparent ? plain.blended : plain.opaque;
   pixman_image_set_transform(source, &toSource);
   pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
   pixman_image_composite32(PIXMAN_OP_OVER, source, alpha == 255 ? nullptr : AlphaMask(alpha),

@@ -1,6 +1,8 @@
 // The kit operations that are the same in every build: start-up settings, archives, the frame
 // count, blending state, random numbers, and the calls that pass straight to the backend.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <filesystem>
@@ -14,6 +16,8 @@
 
 namespace kit {
 namespace {
+
+constexpr int LARGE_BUFFER_BYTES = 256 * 1024;
 
 std::string windowTitle = "Velmora";
 std::string archiveExtension = "vm";
@@ -173,6 +177,10 @@ int SetDXArchiveKeyString(const char* key) {
 }
 
 int DxLib_Init() {
+  // Decoding passes through large short-lived buffers (a band of a sheet, a frame's plain pixels)
+  // on several threads. glibc would raise its mmap threshold past their size after the first one
+  // is freed and carve the rest from heaps it keeps; fixed, they go back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, kit::LARGE_BUFFER_BYTES);
   kit::ForgetOpenedArchives();
   kit::ClearCanvas();
   return backend::Start(kit::windowTitle.c_str()) ? 0 : -1;
@@ -203,6 +211,9 @@ int ClearDrawScreen(const void*) {
 
 int ScreenFlip() {
   backend::Present(kit::CanvasPixels(), kit::CanvasStrideBytes());
+  // The game loads everything before its first frame, so the archives, held whole in memory,
+  // are let go after it; a later load would open them again.
+  if (kit::CurrentFrame() == 1) kit::ForgetOpenedArchives();
   kit::EndFrame();
   return 0;
 }

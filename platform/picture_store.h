@@ -4,7 +4,8 @@
 #include <pixman.h>
 
 #include <cstdint>
-#include <memory>
+
+#include "platform/picture_runs.h"
 
 namespace kit {
 
@@ -20,28 +21,29 @@ struct PictureFrame {
   int trimY = 0;
   int keptWidth = 0;
   int keptHeight = 0;
-  std::unique_ptr<uint32_t[]> pixels;  // premultiplied a8r8g8b8
-  pixman_image_t* blended = nullptr;   // the pixels with their alpha
-  pixman_image_t* opaque = nullptr;    // the same pixels with alpha ignored
+  PictureRuns runs;  // the kept pixels, premultiplied
 
   PictureFrame(int sheet, int number, int width, int height)
       : sheet(sheet), number(number), width(width), height(height) {}
-  PictureFrame(const PictureFrame&) = delete;
-  PictureFrame& operator=(const PictureFrame&) = delete;
-  ~PictureFrame() { ForgetPixels(); }
 
+  bool Visible() const { return keptWidth > 0; }
   void ForgetPixels() {
-    if (blended) pixman_image_unref(blended);
-    if (opaque) pixman_image_unref(opaque);
-    blended = opaque = nullptr;
-    pixels.reset();
+    runs = PictureRuns{};
     trimX = trimY = keptWidth = keptHeight = 0;
   }
+};
+
+// Turned and scaled draws go through pixman, which needs plain pixels: the frame's kept pixels
+// expanded, as an image with its alpha and one with alpha ignored. The last few are kept.
+struct PlainImages {
+  pixman_image_t* blended;
+  pixman_image_t* opaque;
 };
 
 // Null for 0 and for a handle that was never given out. The frame's pixels may not be decoded yet.
 PictureFrame* FindPicture(int handle);
 // The same frame with its sheet decoded, waiting for the decoding if need be.
 const PictureFrame* DecodedPicture(int handle);
+PlainImages PlainPicture(const PictureFrame& frame);
 
 }  // namespace kit

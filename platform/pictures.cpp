@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,21 @@ struct Sheet {
 std::vector<std::unique_ptr<Sheet>> sheets;
 std::vector<std::unique_ptr<PictureFrame>> frames;
 bool compositing = true;
+
+struct ImageRelease {
+  void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using Image = std::unique_ptr<pixman_image_t, ImageRelease>;
+
+// The plain images of the frames drawn turned or scaled lately, most recent use last.
+struct PlainCopy {
+  const PictureFrame* frame = nullptr;
+  std::vector<uint32_t> pixels;
+  Image blended;
+  Image opaque;
+};
+constexpr size_t PLAIN_COPIES = 16;
+std::vector<PlainCopy> plainCopies;
 
 std::vector<std::thread> decoders;
 std::atomic<size_t> nextSheetToDecode{0};
@@ -81,19 +97,15 @@ void TrimFrame(const uint8_t* band, size_t rowBytes, int left, PictureFrame& fra
 
 void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFrame& frame) {
   TrimFrame(band, rowBytes, left, frame);
-  if (frame.keptWidth == 0) return;
-  frame.pixels = std::make_unique<uint32_t[]>(size_t(frame.keptWidth) * frame.keptHeight);
+  if (!frame.Visible()) return;
+  std::vector<uint32_t> kept(size_t(frame.keptWidth) * frame.keptHeight);
   for (int y = 0; y < frame.keptHeight; ++y) {
     const uint8_t* source = band + (frame.trimY + y) * rowBytes + size_t(left + frame.trimX) * 4;
-    uint32_t* target = frame.pixels.get() + size_t(y) * frame.keptWidth;
+    uint32_t* target = kept.data() + size_t(y) * frame.keptWidth;
     for (int x = 0; x < frame.keptWidth; ++x)
       target[x] = Premultiply(source + x * 4);
   }
-  int stride = frame.keptWidth * 4;
-  frame.blended = pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.keptWidth, frame.keptHeight,
-                                           frame.pixels.get(), stride);
-  frame.opaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, frame.keptWidth, frame.keptHeight,
-                                          frame.pixels.get(), stride);
+  frame.runs = EncodeRuns(kept.data(), frame.keptWidth, frame.keptHeight, frame.keptWidth);
 }
 
 // Decodes the sheet one row of frames at a time, so even the largest sheet never needs more
@@ -215,6 +227,24 @@ const PictureFrame* DecodedPicture(int handle) {
   return frame;
 }
 
+PlainImages PlainPicture(const PictureFrame& frame) {
+  auto found = std::find_if(plainCopies.begin(), plainCopies.end(),
+                            [&](const PlainCopy& copy) { return copy.frame == &frame; });
+  if (found != plainCopies.end()) {
+    std::rotate(found, found + 1, plainCopies.end());
+  } else {
+    if (plainCopies.size() == PLAIN_COPIES) plainCopies.erase(plainCopies.begin());
+    PlainCopy copy{&frame, ExpandRuns(frame.runs), nullptr, nullptr};
+    const int stride = frame.keptWidth * 4;
+    copy.blended.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.keptWidth, frame.keptHeight,
+                                                copy.pixels.data(), stride));
+    copy.opaque.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, frame.keptWidth, frame.keptHeight,
+                                               copy.pixels.data(), stride));
+    plainCopies.push_back(std::move(copy));
+  }
+  return {plainCopies.back().blended.get(), plainCopies.back().opaque.get()};
+}
+
 void SetCompositing(bool on) { compositing = on; }
 bool Compositing() { return compositing; }
 
@@ -235,6 +265,7 @@ std::string PictureName(int handle) {
 
 void ForgetPictures() {
   StopDecoders();
+  plainCopies.clear();
   frames.clear();
   sheets.clear();
   decodeWaits = 0;

@@ -1,0 +1,207 @@
+#include "platform/picture_runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kit {
+namespace {
+
+// A run header: its kind in the top two bits, its length in pixels below.
+enum RunKind : uint32_t {
+  CLEAR = 0,         // fully transparent; no pixels follow
+  FILL = 1,          // one colour; that one pixel follows
+  SOLID_PIXELS = 2,  // literal pixels, every one opaque
+  PIXELS = 3,        // literal pixels, some not opaque
+};
+constexpr int KIND_SHIFT = 30;
+constexpr uint32_t LENGTH_MASK = (1u << KIND_SHIFT) - 1;
+// Shorter stretches of one colour are cheaper kept among the literal pixels around them.
+constexpr int SHORTEST_FILL = 4;
+
+uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
+
+// x * a / 255 rounded, for every 8-bit channel of x at once: pixman's own multiplication.
+uint32_t MultiplyChannels(uint32_t x, uint32_t a) {
+  uint32_t redBlue = (x & 0xff00ff) * a + 0x800080;
+  redBlue = ((redBlue + (redBlue >> 8 & 0xff00ff)) >> 8) & 0xff00ff;
+  uint32_t alphaGreen = (x >> 8 & 0xff00ff) * a + 0x800080;
+  alphaGreen = (alphaGreen + (alphaGreen >> 8 & 0xff00ff)) & 0xff00ff00;
+  return redBlue | alphaGreen;
+}
+
+// Saturating addition of every channel, as pixman adds them.
+uint32_t AddChannels(uint32_t x, uint32_t y) {
+  uint32_t redBlue = (x & 0xff00ff) + (y & 0xff00ff);
+  redBlue |= 0x1000100 - (redBlue >> 8 & 0x10001);
+  uint32_t alphaGreen = (x >> 8 & 0xff00ff) + (y >> 8 & 0xff00ff);
+  alphaGreen |= 0x1000100 - (alphaGreen >> 8 & 0x10001);
+  return (redBlue & 0xff00ff) | (alphaGreen & 0xff00ff) << 8;
+}
+
+// A premultiplied pixel over the canvas pixel.
+uint32_t Over(uint32_t source, uint32_t canvas) {
+  return AddChannels(source, MultiplyChannels(canvas, 255 - Alpha(source)));
+}
+
+bool SameRun(const uint32_t* row, int at, int length) {
+  return std::all_of(row + at + 1, row + at + length,
+                     [&](uint32_t pixel) { return pixel == row[at]; });
+}
+
+int ClearLength(const uint32_t* row, int at, int width) {
+  int end = at;
+  while (end < width && Alpha(row[end]) == 0)
+    ++end;
+  return end - at;
+}
+
+int FillLength(const uint32_t* row, int at, int width) {
+  int end = at + 1;
+  while (end < width && row[end] == row[at])
+    ++end;
+  return end - at;
+}
+
+// Literal pixels run on until a transparent pixel or a stretch worth filling begins.
+int LiteralLength(const uint32_t* row, int at, int width) {
+  int end = at;
+  while (end < width && Alpha(row[end]) != 0 &&
+         !(end + SHORTEST_FILL <= width && SameRun(row, end, SHORTEST_FILL))) {
+    ++end;
+  }
+  return std::max(end - at, 1);
+}
+
+void EncodeRow(const uint32_t* row, int width, std::vector<uint32_t>& code) {
+  for (int at = 0; at < width;) {
+    if (Alpha(row[at]) == 0) {
+      const int length = ClearLength(row, at, width);
+      code.push_back(CLEAR << KIND_SHIFT | uint32_t(length));
+      at += length;
+    } else if (at + SHORTEST_FILL <= width && SameRun(row, at, SHORTEST_FILL)) {
+      const int length = FillLength(row, at, width);
+      code.push_back(FILL << KIND_SHIFT | uint32_t(length));
+      code.push_back(row[at]);
+      at += length;
+    } else {
+      const int length = LiteralLength(row, at, width);
+      const bool solid = std::all_of(row + at, row + at + length,
+                                     [](uint32_t pixel) { return Alpha(pixel) == 255; });
+      code.push_back((solid ? SOLID_PIXELS : PIXELS) << KIND_SHIFT | uint32_t(length));
+      code.insert(code.end(), row + at, row + at + length);
+      at += length;
+    }
+  }
+}
+
+// One row's stretch [from, to) of the picture onto `target`, the canvas pixel under `from`.
+struct RowDraw {
+  bool transparent;
+  uint32_t alpha;
+
+  // A picture pixel as it lands: faded, and opaque when drawn without transparency.
+  uint32_t Source(uint32_t pixel) const {
+    if (!transparent) pixel |= 0xff000000;
+    return alpha == 255 ? pixel : MultiplyChannels(pixel, alpha);
+  }
+
+  void Put(uint32_t pixel, uint32_t& target) const {
+    const uint32_t source = Source(pixel);
+    target = Alpha(source) == 255 ? source : Over(source, target);
+  }
+
+  void Clear(uint32_t* target, int count) const {
+    if (transparent) return;
+    for (int i = 0; i < count; ++i)
+      Put(0, target[i]);
+  }
+
+  void Fill(uint32_t pixel, uint32_t* target, int count) const {
+    const uint32_t source = Source(pixel);
+    if (Alpha(source) == 255) {
+      std::fill(target, target + count, source);
+      return;
+    }
+    const uint32_t keep = 255 - Alpha(source);
+    for (int i = 0; i < count; ++i)
+      target[i] = AddChannels(source, MultiplyChannels(target[i], keep));
+  }
+
+  void Copy(const uint32_t* pixels, bool solid, uint32_t* target, int count) const {
+    if (alpha == 255 && (solid || !transparent)) {
+      if (transparent) {
+        memcpy(target, pixels, size_t(count) * sizeof(uint32_t));
+      } else {
+        for (int i = 0; i < count; ++i)
+          target[i] = pixels[i] | 0xff000000;
+      }
+      return;
+    }
+    for (int i = 0; i < count; ++i)
+      Put(pixels[i], target[i]);
+  }
+};
+
+}  // namespace
+
+PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride) {
+  PictureRuns runs;
+  runs.width = width;
+  runs.height = height;
+  runs.rowStart.reserve(height);
+  for (int y = 0; y < height; ++y) {
+    runs.rowStart.push_back(uint32_t(runs.code.size()));
+    EncodeRow(pixels + size_t(y) * stride, width, runs.code);
+  }
+  runs.code.shrink_to_fit();
+  return runs;
+}
+
+std::vector<uint32_t> ExpandRuns(const PictureRuns& runs) {
+  std::vector<uint32_t> pixels(size_t(runs.width) * runs.height, 0);
+  for (int y = 0; y < runs.height; ++y) {
+    const uint32_t* code = runs.code.data() + runs.rowStart[y];
+    uint32_t* row = pixels.data() + size_t(y) * runs.width;
+    for (int x = 0; x < runs.width;) {
+      const uint32_t kind = *code >> KIND_SHIFT;
+      const int length = int(*code++ & LENGTH_MASK);
+      if (kind == FILL) {
+        std::fill(row + x, row + x + length, *code++);
+      } else if (kind != CLEAR) {
+        std::copy(code, code + length, row + x);
+        code += length;
+      }
+      x += length;
+    }
+  }
+  return pixels;
+}
+
+void CompositeRuns(const PictureRuns& runs, bool transparent, int alpha, uint32_t* canvas,
+                   int canvasStride, int left, int top, int right, int bottom, int sourceX,
+                   int sourceY) {
+  const RowDraw draw{transparent, uint32_t(alpha)};
+  const int from = sourceX, to = sourceX + (right - left);
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* code = runs.code.data() + runs.rowStart[sourceY + y - top];
+    uint32_t* target = canvas + size_t(y) * canvasStride + left - sourceX;
+    for (int x = 0; x < to;) {
+      const uint32_t kind = *code >> KIND_SHIFT;
+      const int length = int(*code++ & LENGTH_MASK);
+      const int start = std::max(x, from), end = std::min(x + length, to);
+      if (start < end) {
+        if (kind == CLEAR) {
+          draw.Clear(target + start, end - start);
+        } else if (kind == FILL) {
+          draw.Fill(*code, target + start, end - start);
+        } else {
+          draw.Copy(code + (start - x), kind == SOLID_PIXELS, target + start, end - start);
+        }
+      }
+      code += kind == CLEAR ? 0 : kind == FILL ? 1 : length;
+      x += length;
+    }
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,107 @@
+// Pictures kept as runs draw exactly what pixman draws from the same plain pixels.
+#include <pixman.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/picture_runs.h"
+
+namespace {
+
+constexpr int WIDTH = 41, HEIGHT = 19;
+constexpr int CANVAS_WIDTH = 80, CANVAS_HEIGHT = 50;
+
+uint32_t Next(uint32_t& state) {
+  state = state * 1664525u + 1013904223u;
+  return state >> 8;
+}
+
+uint32_t Premultiplied(uint32_t alpha, uint32_t rgb) {
+  const auto scale = [&](int shift) {
+    return ((rgb >> shift & 0xff) * alpha + 127) / 255 << shift;
+  };
+  return alpha << 24 | scale(16) | scale(8) | scale(0);
+}
+
+// Each row is cut into stretches of every kind runs know: transparent, one opaque colour, one
+// translucent colour, opaque literals and translucent literals, of lengths from 1 to 9.
+std::vector<uint32_t> MixedPicture() {
+  std::vector<uint32_t> pixels;
+  uint32_t state = 7;
+  for (int y = 0; y < HEIGHT; ++y) {
+    for (int x = 0; x < WIDTH;) {
+      const int length = std::min(int(Next(state) % 9) + 1, WIDTH - x);
+      const uint32_t kind = Next(state) % 5, colour = Next(state);
+      for (int i = 0; i < length; ++i, ++x) {
+        const uint32_t literal = Next(state);
+        pixels.push_back(kind == 0   ? 0
+                         : kind == 1 ? Premultiplied(255, colour)
+                         : kind == 2 ? Premultiplied(colour >> 16 & 0xff, colour)
+                         : kind == 3 ? Premultiplied(255, literal)
+                                     : Premultiplied(literal >> 24 & 0xff, literal));
+      }
+    }
+  }
+  return pixels;
+}
+
+std::vector<uint32_t> Background() {
+  std::vector<uint32_t> canvas(CANVAS_WIDTH * CANVAS_HEIGHT);
+  uint32_t state = 3;
+  for (uint32_t& pixel : canvas)
+    pixel = 0xff000000 | Next(state);
+  return canvas;
+}
+
+// The draw as pixman makes it from plain pixels, clipped to the canvas.
+void PixmanDraw(std::vector<uint32_t>& pixels, bool transparent, int alpha,
+                std::vector<uint32_t>& canvas, int x, int y) {
+  pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, CANVAS_WIDTH, CANVAS_HEIGHT,
+                                                    canvas.data(), CANVAS_WIDTH * 4);
+  pixman_image_t* source = pixman_image_create_bits(transparent ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+                                                    WIDTH, HEIGHT, pixels.data(), WIDTH * 4);
+  pixman_color_t fade{0, 0, 0, uint16_t(alpha * 257)};
+  pixman_image_t* mask = alpha == 255 ? nullptr : pixman_image_create_solid_fill(&fade);
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + WIDTH, CANVAS_WIDTH), bottom = std::min(y + HEIGHT, CANVAS_HEIGHT);
+  pixman_image_composite32(!transparent && alpha == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source,
+                           mask, target, left - x, top - y, 0, 0, left, top, right - left,
+                           bottom - top);
+  if (mask) pixman_image_unref(mask);
+  pixman_image_unref(source);
+  pixman_image_unref(target);
+}
+
+TEST(PictureRuns, DrawBitForBitWhatPixmanDrawsFromPlainPixels) {
+  std::vector<uint32_t> pixels = MixedPicture();
+  const kit::PictureRuns runs = kit::EncodeRuns(pixels.data(), WIDTH, HEIGHT, WIDTH);
+  ASSERT_EQ(kit::ExpandRuns(runs), pixels);
+  EXPECT_LT(runs.code.size() + runs.rowStart.size(), pixels.size()) << "runs save nothing";
+
+  const struct {
+    int x, y;
+  } places[] = {{5, 7}, {-6, 3}, {CANVAS_WIDTH - 30, CANVAS_HEIGHT - 8}, {12, -11}};
+  for (bool transparent : {true, false}) {
+    for (int alpha : {255, 254, 128, 77, 1}) {
+      for (auto [x, y] : places) {
+        SCOPED_TRACE(testing::Message() << "transparent " << transparent << " alpha " << alpha
+                                        << " at " << x << "," << y);
+        std::vector<uint32_t> expected = Background(), drawn = Background();
+        PixmanDraw(pixels, transparent, alpha, expected, x, y);
+        const int left = std::max(x, 0), top = std::max(y, 0);
+        kit::CompositeRuns(runs, transparent, alpha, drawn.data(), CANVAS_WIDTH, left, top,
+                           std::min(x + WIDTH, CANVAS_WIDTH), std::min(y + HEIGHT, CANVAS_HEIGHT),
+                           left - x, top - y);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+          ASSERT_EQ(drawn[i] & 0xffffff, expected[i] & 0xffffff)
+              << "pixel " << i % CANVAS_WIDTH << "," << i / CANVAS_WIDTH;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
