@@ -372,6 +372,12 @@ namespace backend {
 bool Start(const char* windowTitle) {
   // Ctrl+C or a kill from the terminal should end the game the way closing its window does.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+  // A 640 x 480 canvas needs no graphics card: SDL's own renderer puts it in the window in well
+  // under a millisecond, where OpenGL on a machine without one (a virtual display, a remote
+  // session) emulates a card at a fifth of a core and loads a shader compiler to start. Plain
+  // hints, so SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot start SDL: %s", SDL_GetError());
     return false;
