@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "battle/battle_timeline.h"
 #include "battle/power_moves.h"
@@ -11,6 +12,7 @@
 #include "field/field_reset.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 #include "shell/game_main.h"
 #include "shell/handovers.h"
 #include "shell/scenes.h"
@@ -31,10 +33,13 @@ double StatusKilobytes(const std::string& field) {
 
 bool assetsLoaded = false;
 
+// Every sheet decoded, as in the window build a second after its start, so frames measure
+// drawing and not decoding.
 void LoadEverything() {
   if (assetsLoaded) return;
   headless::Reset();
   assetsLoaded = StartUp() == 0;
+  kit::DecodeAllPictures(int(std::thread::hardware_concurrency()));
 }
 
 void BM_LoadAssets(benchmark::State& state) {
@@ -42,7 +47,7 @@ void BM_LoadAssets(benchmark::State& state) {
     headless::Reset();
     if (StartUp() != 0) state.SkipWithError("start-up failed");
     state.PauseTiming();
-    assetsLoaded = true;
+    assetsLoaded = false;  // loaded, but not decoded as the draws below want
     state.counters["resident_MB"] = StatusKilobytes("VmRSS:") / 1024;
     state.counters["peak_resident_MB"] = StatusKilobytes("VmHWM:") / 1024;
     state.ResumeTiming();

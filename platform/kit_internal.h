@@ -53,6 +53,8 @@ bool Compositing();
 // Decodes every sheet not decoded yet on this many threads, in load order, while the game runs.
 // Loading another sheet stops them first.
 void DecodePicturesInBackground(int threads);
+// Decodes every sheet not decoded yet on this many threads and returns when all are done.
+void DecodeAllPictures(int threads);
 // How many times a draw found its sheet not yet decoded and waited for it.
 int PictureDecodeWaits();
 // The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).

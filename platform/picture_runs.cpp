@@ -1,5 +1,7 @@
 #include "platform/picture_runs.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -137,8 +139,48 @@ struct RowDraw {
       }
       return;
     }
-    for (int i = 0; i < count; ++i)
+    const int blended = BlendFours(pixels, target, count);
+    for (int i = blended; i < count; ++i)
       Put(pixels[i], target[i]);
+  }
+
+  // Put for four pixels at a time in SSE2, in the same steps as pixman's own SSE2 code: each
+  // channel widened to 16 bits, x * a / 255 as ((x * a + 128) * 257) >> 16, which equals the
+  // scalar form for every 8-bit x and a, and a saturating add. Returns how many were done.
+  int BlendFours(const uint32_t* pixels, uint32_t* target, int count) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i spread = _mm_set1_epi16(0x0101);
+    const __m128i full = _mm_set1_epi16(0xff);
+    const __m128i fade = _mm_set1_epi16(int16_t(alpha));
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000));
+    const auto multiply = [&](__m128i x, __m128i a) {
+      return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread);
+    };
+    const auto alphas = [](__m128i x) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
+                                 _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+      __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+      if (!transparent) source = _mm_or_si128(source, opaque);
+      __m128i sourceLow = _mm_unpacklo_epi8(source, zero);
+      __m128i sourceHigh = _mm_unpackhi_epi8(source, zero);
+      if (alpha != 255) {
+        sourceLow = multiply(sourceLow, fade);
+        sourceHigh = multiply(sourceHigh, fade);
+      }
+      const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+      const __m128i keptLow =
+          multiply(_mm_unpacklo_epi8(canvas, zero), _mm_xor_si128(alphas(sourceLow), full));
+      const __m128i keptHigh =
+          multiply(_mm_unpackhi_epi8(canvas, zero), _mm_xor_si128(alphas(sourceHigh), full));
+      const __m128i result = _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh),
+                                           _mm_packus_epi16(sourceLow, sourceHigh));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), result);
+    }
+    return i;
   }
 };
 

@@ -255,6 +255,13 @@ void DecodePicturesInBackground(int threads) {
     decoders.emplace_back(DecodeInBackground);
 }
 
+void DecodeAllPictures(int threads) {
+  DecodePicturesInBackground(threads);
+  for (std::thread& decoder : decoders)
+    decoder.join();
+  decoders.clear();
+}
+
 int PictureDecodeWaits() { return decodeWaits.load(); }
 
 std::string PictureName(int handle) {
