@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -266,7 +268,8 @@ int RunHeadless(const RunnerOptions& options) {
   std::string traceFile = Absolute(options.traceFile);
   for (const auto& [frame, path] : options.shots)
     headless::AddScreenshot(frame, Absolute(path));
-  headless::CompositeOnlyForScreenshots(true);
+  // A soak is there to wear the whole game, drawing included; a replay only needs its shots.
+  headless::CompositeOnlyForScreenshots(!options.soakSeed);
   std::string stateFile = Absolute(options.stateFile);
   std::multimap<int, std::string> stateDumps;
   for (const auto& [frame, path] : options.stateDumps)
@@ -283,6 +286,10 @@ int RunHeadless(const RunnerOptions& options) {
         unwrittenStateDump = dump->second;
     }
     if (soakPlayer) {
+      // As the window build does from its first frame on, so every picture is held from here
+      // and memory after the first minute shows what play itself adds.
+      if (frame == 1)
+        kit::DecodeAllPictures(int(std::max(1u, std::thread::hardware_concurrency())));
       RecordSoakFrame(soakRecord, frame, currentScene);
       if (frame == options.frames) soakRecord.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
       // Only changes are passed on, so the soak itself hardly allocates while it measures.
