@@ -1,10 +1,13 @@
 // Start-up and the heaviest draws, on the headless kit with the generated content.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "battle/battle_timeline.h"
 #include "battle/power_moves.h"
@@ -175,6 +178,55 @@ void BM_BattleFrameAttack8Opening(benchmark::State& state) {
     RunBattleFrame();
 }
 BENCHMARK(BM_BattleFrameAttack8Opening)->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+// Processor time of this thread in microseconds: a frame's own cost, whatever else the machine
+// runs meanwhile.
+double ThreadCpuUs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// The first `frames` frames of a scene from its entry, as the loop runs them, once per
+// iteration; the scene plays the same way every time. Reported per frame: the mean, and the
+// heaviest frame, taking each frame's cheapest run so that an interruption of the machine is not
+// counted as the frame's cost.
+void RunWholeScene(benchmark::State& state, void (*enter)(), uint32_t scene, int frames) {
+  LoadEverything();
+  std::vector<double> cheapestUs(frames, 1e300);
+  for (auto _ : state) {
+    enter();
+    for (int frame = 0; frame < frames; ++frame) {
+      const double start = ThreadCpuUs();
+      ClearDrawScreen(nullptr);
+      DispatchScene();
+      cheapestUs[frame] = std::min(cheapestUs[frame], ThreadCpuUs() - start);
+      if (currentScene != scene) state.SkipWithError("the scene ended early");
+    }
+  }
+  state.counters["frame_us"] = benchmark::Counter(
+      double(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["heaviest_frame_us"] = *std::max_element(cheapestUs.begin(), cheapestUs.end());
+}
+
+// The title's first minute: the portrait, the logo's letters, the petals and the full-screen
+// bubble layers.
+void BM_TitleFrames(benchmark::State& state) {
+  RunWholeScene(state, EnterFirstScene, SCENE_TITLE, 3600);
+}
+BENCHMARK(BM_TitleFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The game over's first 50 seconds: the full-screen sparkles and the spinning star.
+void BM_GameOverFrames(benchmark::State& state) {
+  RunWholeScene(state, HandOverFieldToGameOver, SCENE_GAME_OVER, 3000);
+}
+BENCHMARK(BM_GameOverFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole ending, its cuts and the staff roll, up to the white screen before the title.
+void BM_EndingFrames(benchmark::State& state) {
+  RunWholeScene(state, HandOverConversationToEnding, SCENE_ENDING, 8700);
+}
+BENCHMARK(BM_EndingFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
