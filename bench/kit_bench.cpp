@@ -6,7 +6,6 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "battle/battle_timeline.h"
@@ -42,7 +41,7 @@ void LoadEverything() {
   if (assetsLoaded) return;
   headless::Reset();
   assetsLoaded = StartUp() == 0;
-  kit::DecodeAllPictures(int(std::thread::hardware_concurrency()));
+  kit::DecodeAllPictures();
 }
 
 void BM_LoadAssets(benchmark::State& state) {

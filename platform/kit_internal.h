@@ -50,11 +50,11 @@ void ForgetOpenedArchives();
 // and the state, or at the canvas of a few frames.
 void SetCompositing(bool on);
 bool Compositing();
-// Decodes every sheet not decoded yet on this many threads, in load order, while the game runs.
+// Decodes every sheet not decoded yet on one thread per core, in load order, while the game runs.
 // Loading another sheet stops them first.
-void DecodePicturesInBackground(int threads);
-// Decodes every sheet not decoded yet on this many threads and returns when all are done.
-void DecodeAllPictures(int threads);
+void DecodePicturesInBackground();
+// The same, returning when all are done.
+void DecodeAllPictures();
 // How many times a draw found its sheet not yet decoded and waited for it.
 int PictureDecodeWaits();
 // The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).

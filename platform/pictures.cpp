@@ -191,11 +191,15 @@ void AwaitDecoded(Sheet& sheet) {
   }
 }
 
-void StopDecoders() {
-  decodersStopping = true;
+void JoinDecoders() {
   for (std::thread& decoder : decoders)
     decoder.join();
   decoders.clear();
+}
+
+void StopDecoders() {
+  decodersStopping = true;
+  JoinDecoders();
   decodersStopping = false;
 }
 
@@ -248,18 +252,17 @@ PlainImages PlainPicture(const PictureFrame& frame) {
 void SetCompositing(bool on) { compositing = on; }
 bool Compositing() { return compositing; }
 
-void DecodePicturesInBackground(int threads) {
+void DecodePicturesInBackground() {
   if (!decoders.empty()) return;
   nextSheetToDecode = 0;
+  const int threads = std::max(1, int(std::thread::hardware_concurrency()));
   for (int i = 0; i < threads; ++i)
     decoders.emplace_back(DecodeInBackground);
 }
 
-void DecodeAllPictures(int threads) {
-  DecodePicturesInBackground(threads);
-  for (std::thread& decoder : decoders)
-    decoder.join();
-  decoders.clear();
+void DecodeAllPictures() {
+  DecodePicturesInBackground();
+  JoinDecoders();
 }
 
 int PictureDecodeWaits() { return decodeWaits.load(); }

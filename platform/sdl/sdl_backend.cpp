@@ -3,7 +3,6 @@
 // the game to 60 frames per second on any display.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -83,7 +82,6 @@ struct Session {
   bool focusLost = false;
   bool minimized = false;
   bool pressSeen = false;  // a key or button went down since WaitForKey last cleared this
-  bool decodingStarted = false;
 };
 
 Session session;
@@ -435,10 +433,7 @@ void Present(const uint32_t* pixels, int stride) {
   ShowCanvas();
   // Loading is over once a frame is shown: the pictures not drawn yet are decoded behind the
   // game from now on, so the first frame never waits for the whole catalogue.
-  if (!session.decodingStarted) {
-    kit::DecodePicturesInBackground(std::max(1, int(std::thread::hardware_concurrency())));
-    session.decodingStarted = true;
-  }
+  if (kit::CurrentFrame() == 1) kit::DecodePicturesInBackground();
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
 }
 

@@ -52,7 +52,7 @@ struct Voice {
 };
 
 struct Stream {
-  std::unique_ptr<std::vector<uint8_t>> bytes;
+  std::vector<uint8_t> bytes;  // never moves: a stream is only ever held by pointer
   std::vector<Voice> voices;
   int volume = MIX_MAX_VOLUME;
 };
@@ -162,10 +162,10 @@ void Stop() {
 bool Load(int id, const std::vector<uint8_t>& bytes, int voices) {
   if (streams.rate == 0) return false;
   auto stream = std::make_unique<Stream>();
-  stream->bytes = std::make_unique<std::vector<uint8_t>>(bytes);
+  stream->bytes = bytes;
   for (int k = 0; k < std::max(voices, 1); ++k) {
     Voice voice;
-    voice.cursor = std::make_unique<Cursor>(Cursor{stream->bytes.get(), 0});
+    voice.cursor = std::make_unique<Cursor>(Cursor{&stream->bytes, 0});
     voice.decoder = OpenDecoder(voice.cursor.get(), streams.rate);
     if (!voice.decoder || (k == 0 && !DecodesFromTheTop(voice.decoder.get()))) return false;
     stream->voices.push_back(std::move(voice));

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -288,8 +286,7 @@ int RunHeadless(const RunnerOptions& options) {
     if (soakPlayer) {
       // As the window build does from its first frame on, so every picture is held from here
       // and memory after the first minute shows what play itself adds.
-      if (frame == 1)
-        kit::DecodeAllPictures(int(std::max(1u, std::thread::hardware_concurrency())));
+      if (frame == 1) kit::DecodeAllPictures();
       RecordSoakFrame(soakRecord, frame, currentScene);
       if (frame == options.frames) soakRecord.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
       // Only changes are passed on, so the soak itself hardly allocates while it measures.
