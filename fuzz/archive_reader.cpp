@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/archive.h"
@@ -16,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Opening already checked the index against the file; a listed name must always be found.
     if (!archive::IsPlainName(name)) abort();
     reader.Read(name);
+    if (std::optional<archive::Part> part = reader.Find(name)) {
+      uint8_t last = 0;
+      if (part->size > 0 && !reader.ReadPart(*part, part->size - 1, &last, 1)) abort();
+    }
   }
   return 0;
 }

@@ -19,7 +19,9 @@
 // jump straight to its n-th word, any file is unscrambled on its own from its offset.
 #include "platform/archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -199,31 +201,9 @@ class IndexCursor {
   size_t used_ = 0;
 };
 
-// Reads until end of file rather than trusting a reported size, so a directory or a file that
-// changes while being read fails cleanly.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-  std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) {
-    return std::nullopt;
-  }
-  // Read at its size in one go: archives run to tens of megabytes, and growing the buffer chunk
-  // by chunk would copy them over and over. A file that changes meanwhile is read to its end.
-  struct stat status {};
-  std::vector<uint8_t> bytes;
-  if (fstat(fileno(file.get()), &status) == 0 && status.st_size > 0) {
-    bytes.resize(size_t(status.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-  }
-  uint8_t chunk[1 << 16];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  if (std::ferror(file.get())) {
-    return std::nullopt;
-  }
-  return bytes;
-}
+// A file is read through this many bytes at a time to check it, so checking a file of any size
+// needs no more memory than this.
+constexpr size_t kCheckChunk = 64 * 1024;
 
 }  // namespace
 
@@ -280,18 +260,48 @@ std::optional<std::vector<uint8_t>> Pack(const std::vector<Entry>& entries, std:
   return out;
 }
 
+Reader::Reader(Reader&& other) noexcept { *this = std::move(other); }
+
+Reader& Reader::operator=(Reader&& other) noexcept {
+  std::swap(file_, other.file_);
+  std::swap(bytes_, other.bytes_);
+  std::swap(size_, other.size_);
+  std::swap(index_, other.index_);
+  std::swap(keySeed_, other.keySeed_);
+  return *this;
+}
+
+Reader::~Reader() {
+  if (file_ >= 0) close(file_);
+}
+
 bool Reader::Open(const std::string& path, std::string_view key, std::string* error) {
-  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-  if (!bytes) {
+  *this = Reader();
+  file_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (file_ < 0 || fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int problem = file_ < 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     *this = Reader();
-    Fail(error, std::string("cannot be read (") + std::strerror(errno) + ")");
+    Fail(error, std::string("cannot be read (") + std::strerror(problem) + ")");
     return false;
   }
-  if (!OpenBytes(std::move(*bytes), key)) {
+  size_ = uint64_t(status.st_size);
+  uint8_t header[kHeaderSize];
+  std::vector<uint8_t> storedIndex;
+  bool parsed = false;
+  if (IsValidKey(key) && ReadStored(0, header, kHeaderSize)) {
+    const uint32_t indexSize = LoadHeader(header).indexSize;
+    if (indexSize <= size_ - kHeaderSize) {
+      storedIndex.resize(indexSize);
+      parsed = ReadStored(kHeaderSize, storedIndex.data(), indexSize) &&
+               ParseIndex(header, storedIndex, size_, KeySeed(key));
+    }
+  }
+  if (!parsed) {
+    *this = Reader();
     Fail(error, "not an archive of this game, damaged, or packed with another key");
-    return false;
   }
-  return true;
+  return parsed;
 }
 
 bool Reader::OpenBytes(std::vector<uint8_t> bytes, std::string_view key) {
@@ -299,16 +309,23 @@ bool Reader::OpenBytes(std::vector<uint8_t> bytes, std::string_view key) {
   if (!IsValidKey(key) || bytes.size() < kHeaderSize) {
     return false;
   }
-  const Header header = LoadHeader(bytes.data());
-  const uint64_t seed = KeySeed(key);
-  if (!header.hasMagic || header.version != kFormatVersion || header.keyCheck != KeyCheck(seed) ||
-      header.indexSize > bytes.size() - kHeaderSize ||
-      header.count > header.indexSize / kSmallestRecordSize) {
+  const uint32_t indexSize = LoadHeader(bytes.data()).indexSize;
+  if (indexSize > bytes.size() - kHeaderSize ||
+      !ParseIndex(bytes.data(), std::span(bytes).subspan(kHeaderSize, indexSize), bytes.size(),
+                  KeySeed(key))) {
+    *this = Reader();
     return false;
   }
-  const std::span<const uint8_t> storedIndex =
-      std::span(bytes).subspan(kHeaderSize, header.indexSize);
-  if (Crc32(storedIndex) != header.indexChecksum) {
+  bytes_ = std::move(bytes);
+  return true;
+}
+
+bool Reader::ParseIndex(const uint8_t* headerBytes, std::span<const uint8_t> storedIndex,
+                        uint64_t size, uint64_t seed) {
+  const Header header = LoadHeader(headerBytes);
+  if (!header.hasMagic || header.version != kFormatVersion || header.keyCheck != KeyCheck(seed) ||
+      header.count > header.indexSize / kSmallestRecordSize ||
+      Crc32(storedIndex) != header.indexChecksum) {
     return false;
   }
 
@@ -320,37 +337,92 @@ bool Reader::OpenBytes(std::vector<uint8_t> bytes, std::string_view key) {
   uint64_t nextOffset = kHeaderSize + header.indexSize;
   for (IndexEntry& entry : index) {
     uint16_t nameLength = 0;
+    Part& part = entry.part;
     if (!cursor.Take(&nameLength) || !cursor.TakeString(nameLength, &entry.name) ||
-        !cursor.Take(&entry.offset) || !cursor.Take(&entry.size) || !cursor.Take(&entry.checksum)) {
+        !cursor.Take(&part.offset) || !cursor.Take(&part.size) || !cursor.Take(&part.checksum)) {
       return false;
     }
-    if (!IsPlainName(entry.name) || !seen.insert(entry.name).second || entry.offset != nextOffset ||
-        entry.size > bytes.size() - entry.offset) {
+    if (!IsPlainName(entry.name) || !seen.insert(entry.name).second || part.offset != nextOffset ||
+        part.size > size - part.offset) {
       return false;
     }
-    nextOffset = entry.offset + entry.size;
+    nextOffset = part.offset + part.size;
   }
-  if (!cursor.AtEnd() || nextOffset != bytes.size()) {
+  if (!cursor.AtEnd() || nextOffset != size) {
     return false;
   }
 
-  data_ = std::move(bytes);
+  size_ = size;
   index_ = std::move(index);
   keySeed_ = seed;
   return true;
 }
 
-std::optional<std::vector<uint8_t>> Reader::Read(std::string_view name) const {
+const Reader::IndexEntry* Reader::FindEntry(std::string_view name) const {
   const auto entry = std::find_if(index_.begin(), index_.end(),
                                   [name](const IndexEntry& e) { return e.name == name; });
-  if (entry == index_.end()) {
+  return entry == index_.end() ? nullptr : &*entry;
+}
+
+bool Reader::ReadStored(uint64_t position, uint8_t* out, size_t count) const {
+  if (count > size_ || position > size_ - count) {
+    return false;
+  }
+  if (count == 0) {
+    return true;
+  }
+  if (file_ < 0) {
+    std::memcpy(out, bytes_.data() + position, count);
+    return true;
+  }
+  while (count > 0) {
+    const ssize_t got = pread(file_, out, count, off_t(position));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    out += got;
+    position += uint64_t(got);
+    count -= size_t(got);
+  }
+  return true;
+}
+
+bool Reader::ReadPart(const Part& part, uint64_t offset, uint8_t* out, size_t count) const {
+  if (count > part.size || offset > part.size - count ||
+      !ReadStored(part.offset + offset, out, count)) {
+    return false;
+  }
+  ApplyKeystream(std::span(out, count), part.offset + offset, keySeed_);
+  return true;
+}
+
+std::optional<Part> Reader::Find(std::string_view name) const {
+  const IndexEntry* entry = FindEntry(name);
+  if (entry == nullptr) {
     return std::nullopt;
   }
-  // Open checked that every entry lies inside data_.
-  const auto begin = data_.begin() + static_cast<ptrdiff_t>(entry->offset);
-  std::vector<uint8_t> bytes(begin, begin + static_cast<ptrdiff_t>(entry->size));
-  ApplyKeystream(bytes, entry->offset, keySeed_);
-  if (Crc32(bytes) != entry->checksum) {
+  uint8_t chunk[kCheckChunk];
+  uLong checksum = crc32_z(0, nullptr, 0);
+  for (uint64_t at = 0; at < entry->part.size; at += kCheckChunk) {
+    const size_t count = size_t(std::min<uint64_t>(kCheckChunk, entry->part.size - at));
+    if (!ReadPart(entry->part, at, chunk, count)) {
+      return std::nullopt;
+    }
+    checksum = crc32_z(checksum, chunk, count);
+  }
+  if (uint32_t(checksum) != entry->part.checksum) {
+    return std::nullopt;
+  }
+  return entry->part;
+}
+
+std::optional<std::vector<uint8_t>> Reader::Read(std::string_view name) const {
+  const IndexEntry* entry = FindEntry(name);
+  if (entry == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes(entry->part.size);
+  if (!ReadPart(entry->part, 0, bytes.data(), bytes.size()) ||
+      Crc32(bytes) != entry->part.checksum) {
     return std::nullopt;
   }
   return bytes;

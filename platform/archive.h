@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,25 +30,53 @@ bool IsValidKey(std::string_view key);
 std::optional<std::vector<uint8_t>> Pack(const std::vector<Entry>& entries, std::string_view key,
                                          std::string* error = nullptr);
 
-// An opened archive: the whole file held in memory, its index checked and parsed.
+// Where one file lies inside its archive.
+struct Part {
+  uint64_t offset;
+  uint64_t size;
+  uint32_t checksum;  // of the plain bytes
+};
+
+// An opened archive with its index checked and parsed. An archive opened from a file stays open
+// and is read piece by piece as files are asked for, so opening it costs only its index however
+// large it is; one opened from bytes keeps them.
 class Reader {
  public:
+  Reader() = default;
+  Reader(Reader&& other) noexcept;
+  Reader& operator=(Reader&& other) noexcept;
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  ~Reader();
+
   // False when the file is missing or unreadable (a folder, say), is not an archive, was packed
   // with another key, or its index is damaged; `error`, when given, then says which of these.
   bool Open(const std::string& path, std::string_view key, std::string* error = nullptr);
   bool OpenBytes(std::vector<uint8_t> bytes, std::string_view key);
-  // The plain bytes of one file; nothing when absent or when its checksum does not match.
+  // The plain bytes of one file; nothing when absent, unreadable or when its checksum does not
+  // match.
   std::optional<std::vector<uint8_t>> Read(std::string_view name) const;
+  // Where one file lies, once it has been read through and found to match its checksum; nothing
+  // otherwise. Holds no more than a small buffer of it at a time.
+  std::optional<Part> Find(std::string_view name) const;
+  // `count` plain bytes of a found file from `offset` on; false when they lie outside it or can no
+  // longer be read. Pieces are not checked against the file's checksum.
+  bool ReadPart(const Part& part, uint64_t offset, uint8_t* out, size_t count) const;
   std::vector<std::string> Names() const;
 
  private:
   struct IndexEntry {
     std::string name;
-    uint64_t offset;
-    uint64_t size;
-    uint32_t checksum;
+    Part part;
   };
-  std::vector<uint8_t> data_;
+  const IndexEntry* FindEntry(std::string_view name) const;
+  bool ReadStored(uint64_t position, uint8_t* out, size_t count) const;
+  bool ParseIndex(const uint8_t* header, std::span<const uint8_t> storedIndex, uint64_t size,
+                  uint64_t seed);
+
+  int file_ = -1;               // when opened from a file
+  std::vector<uint8_t> bytes_;  // when opened from bytes
+  uint64_t size_ = 0;
   std::vector<IndexEntry> index_;
   uint64_t keySeed_ = 0;
 };

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace kit {
+class Resource;
+}
+
 namespace backend {
 
 // Opens the window (or the headless session) and the audio device; false if the kit cannot start.
@@ -28,8 +32,8 @@ void WaitForKey();
 
 int NowMs();
 
-// Sounds are numbered by the kit from 0. `bytes` is the whole MP3 or Ogg Vorbis file.
-bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferCount);
+// Sounds are numbered by the kit from 0. `file` is the MP3 or Ogg Vorbis file.
+bool SoundLoad(int id, const char* name, const kit::Resource& file, int bufferCount);
 void SoundPlay(int id, bool loop);  // from the top
 void SoundStop(int id);
 void SoundSetVolume(int id, int volume);  // 0..255, also for plays already running

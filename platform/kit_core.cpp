@@ -23,7 +23,7 @@ std::string windowTitle = "Velmora";
 std::string archiveExtension = "vm";
 std::string archiveKey;
 std::string dataDirectory;
-std::map<std::string, std::unique_ptr<archive::Reader>> openedArchives;
+std::map<std::string, std::shared_ptr<const archive::Reader>> openedArchives;
 FILE* logOut = nullptr;
 
 int frameNumber = 1;
@@ -68,13 +68,13 @@ std::string JoinedFolders(const std::vector<std::string>& folders) {
 // The archive in the first folder that holds it. A fault is logged naming the file, or every
 // folder searched: the archive is looked for only once, so this is the player's one clue why the
 // game would not start.
-std::unique_ptr<archive::Reader> OpenFirstFound(const std::string& file) {
+std::shared_ptr<const archive::Reader> OpenFirstFound(const std::string& file) {
   const std::vector<std::string> folders = ArchiveSearchFolders();
   for (const std::string& folder : folders) {
     const std::string candidate = folder + "/" + file;
     std::error_code error;
     if (!std::filesystem::exists(candidate, error)) continue;
-    auto reader = std::make_unique<archive::Reader>();
+    auto reader = std::make_shared<archive::Reader>();
     std::string problem;
     if (reader->Open(candidate, archiveKey, &problem)) return reader;
     LogLine("cannot open the archive %s: %s", candidate.c_str(), problem.c_str());
@@ -85,10 +85,10 @@ std::unique_ptr<archive::Reader> OpenFirstFound(const std::string& file) {
   return nullptr;
 }
 
-const archive::Reader* OpenArchive(const std::string& folder) {
+std::shared_ptr<const archive::Reader> OpenArchive(const std::string& folder) {
   auto found = openedArchives.find(folder);
-  if (found != openedArchives.end()) return found->second.get();
-  return (openedArchives[folder] = OpenFirstFound(folder + "." + archiveExtension)).get();
+  if (found != openedArchives.end()) return found->second;
+  return openedArchives[folder] = OpenFirstFound(folder + "." + archiveExtension);
 }
 
 }  // namespace
@@ -110,7 +110,25 @@ void ForgetOpenedArchives() { openedArchives.clear(); }
 
 void LogTo(FILE* out) { logOut = out; }
 
-std::optional<std::vector<uint8_t>> ReadResource(const char* path) {
+bool Resource::Read(uint64_t offset, void* out, size_t count) const {
+  return archive_->ReadPart(part_, offset, static_cast<uint8_t*>(out), count);
+}
+
+std::optional<std::vector<uint8_t>> Resource::ReadAll() const {
+  std::vector<uint8_t> bytes(part_.size);
+  if (!Read(0, bytes.data(), bytes.size())) return std::nullopt;
+  return bytes;
+}
+
+size_t ResourceCursor::Take(void* out, size_t wanted) {
+  if (position >= file->Size()) return 0;
+  const size_t taken = size_t(std::min<uint64_t>(wanted, file->Size() - position));
+  if (!file->Read(position, out, taken)) return 0;
+  position += taken;
+  return taken;
+}
+
+std::optional<Resource> OpenResource(const char* path) {
   std::string full = path ? path : "";
   size_t slash = full.find('/');
   if (slash == std::string::npos) return std::nullopt;
@@ -119,9 +137,11 @@ std::optional<std::vector<uint8_t>> ReadResource(const char* path) {
   // Folders name archives, so only plain names are accepted: a path can never leave the data
   // folders whatever it asks for.
   if (!archive::IsPlainName(folder) || !archive::IsPlainName(name)) return std::nullopt;
-  const archive::Reader* reader = OpenArchive(folder);
+  std::shared_ptr<const archive::Reader> reader = OpenArchive(folder);
   if (!reader) return std::nullopt;
-  return reader->Read(name);
+  std::optional<archive::Part> part = reader->Find(name);
+  if (!part) return std::nullopt;
+  return Resource(std::move(reader), *part);
 }
 
 int CurrentFrame() { return frameNumber; }
@@ -211,8 +231,8 @@ int ClearDrawScreen(const void*) {
 
 int ScreenFlip() {
   backend::Present(kit::CanvasPixels(), kit::CanvasStrideBytes());
-  // The game loads everything before its first frame, so the archives, held whole in memory,
-  // are let go after it; a later load would open them again.
+  // The game loads everything before its first frame. What it loaded keeps its archive open;
+  // a later load would look for the archives again.
   if (kit::CurrentFrame() == 1) kit::ForgetOpenedArchives();
   kit::EndFrame();
   return 0;

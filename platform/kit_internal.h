@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/archive.h"
 
 namespace kit {
 
@@ -41,8 +44,35 @@ std::vector<std::string> ArchiveFolders(const std::string& executableDirectory,
                                         const std::string& workingDirectory);
 // Where archives are looked for when set: only there, instead of the folders above.
 void SetDataDirectory(std::string directory);
-// The plain bytes of "folder/NAME" from "folder.<extension>"; nothing when unreadable.
-std::optional<std::vector<uint8_t>> ReadResource(const char* path);
+
+// A file inside an archive, read piece by piece as it is needed: a sheet when it is decoded, a
+// tune while it plays. It keeps its archive open, so it stays readable after the kit lets go of
+// its list of opened archives.
+class Resource {
+ public:
+  Resource(std::shared_ptr<const archive::Reader> archive, archive::Part part)
+      : archive_(std::move(archive)), part_(part) {}
+  uint64_t Size() const { return part_.size; }
+  // `count` bytes from `offset`; false when they lie outside the file or can no longer be read.
+  bool Read(uint64_t offset, void* out, size_t count) const;
+  std::optional<std::vector<uint8_t>> ReadAll() const;
+
+ private:
+  std::shared_ptr<const archive::Reader> archive_;
+  archive::Part part_;
+};
+
+// A read position in a resource, for decoders that pull their bytes as they go.
+struct ResourceCursor {
+  const Resource* file;
+  uint64_t position = 0;
+  // Up to `wanted` bytes from the position on, fewer at the end; how many were read.
+  size_t Take(void* out, size_t wanted);
+};
+
+// "folder/NAME" from "folder.<extension>", read through once and found to match its checksum;
+// nothing when absent, unreadable or damaged.
+std::optional<Resource> OpenResource(const char* path);
 void ForgetOpenedArchives();
 
 // Draws are composited into the canvas by default. Off, they are still checked and traced but
@@ -50,10 +80,10 @@ void ForgetOpenedArchives();
 // and the state, or at the canvas of a few frames.
 void SetCompositing(bool on);
 bool Compositing();
-// Decodes every sheet not decoded yet on one thread per core, in load order, while the game runs.
-// Loading another sheet stops them first.
+// From now on every sheet is decoded on one of a thread per core, in load order, as soon as it is
+// loaded, while the game goes on.
 void DecodePicturesInBackground();
-// The same, returning when all are done.
+// The same, returning when every sheet loaded so far is decoded.
 void DecodeAllPictures();
 // How many times a draw found its sheet not yet decoded and waited for it.
 int PictureDecodeWaits();

@@ -186,16 +186,18 @@ struct RowDraw {
 
 }  // namespace
 
-PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride) {
+PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride,
+                       std::vector<uint32_t>& scratch) {
   PictureRuns runs;
   runs.width = width;
   runs.height = height;
   runs.rowStart.reserve(height);
+  scratch.clear();
   for (int y = 0; y < height; ++y) {
-    runs.rowStart.push_back(uint32_t(runs.code.size()));
-    EncodeRow(pixels + size_t(y) * stride, width, runs.code);
+    runs.rowStart.push_back(uint32_t(scratch.size()));
+    EncodeRow(pixels + size_t(y) * stride, width, scratch);
   }
-  runs.code.shrink_to_fit();
+  runs.code.assign(scratch.begin(), scratch.end());
   return runs;
 }
 

@@ -19,8 +19,11 @@ struct PictureRuns {
   std::vector<uint32_t> rowStart;  // where each row's runs begin in `code`
 };
 
-// Encodes `height` rows of `width` premultiplied a8r8g8b8 pixels, `stride` pixels apart.
-PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride);
+// Encodes `height` rows of `width` premultiplied a8r8g8b8 pixels, `stride` pixels apart. The
+// code is gathered in `scratch`, which keeps its room from one picture to the next, and copied
+// out once at its final size.
+PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride,
+                       std::vector<uint32_t>& scratch);
 
 // The plain pixels again, row by row without gaps.
 std::vector<uint32_t> ExpandRuns(const PictureRuns& runs);

@@ -1,14 +1,20 @@
 // Loading picture sheets: PNG decoding, cutting into frames, trimming, premultiplying.
 //
-// Loading a sheet only reads its PNG and checks its grid; the pixels are decoded when a draw
-// first needs them, or earlier by background threads once the window shows its first frame. So
-// the game starts at once, and a run that never composites (the headless runner without a
-// screenshot) never decodes at all.
+// Loading a sheet checks its PNG against the archive's checksum and its grid against the PNG's
+// header, and keeps no more than where the PNG lies; the pixels are decoded when a draw first
+// needs them, or earlier: in the window build, background threads decode each sheet as soon as it
+// is loaded. So the game starts at once, and a run that never composites (the headless runner
+// without a screenshot) never decodes at all.
 #include <spng.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +39,14 @@ enum SheetState : int { UNDECODED, DECODING, DECODED, UNDECODABLE };
 struct Sheet {
   std::string name;
   SheetGrid grid{};
-  size_t firstFrame = 0;
-  std::vector<uint8_t> png;  // until decoded
+  std::vector<PictureFrame*> frames;
+  uint64_t pngBytes = 0;
+  std::optional<Resource> png;  // until decoded
   std::atomic<int> state{UNDECODED};
 };
 
-// Neither list changes while background threads decode: they start after loading and are
-// stopped before anything is forgotten.
+// Both lists only grow on the game's thread, which reads them freely. Background decoders reach
+// a sheet only through `decoding`, and its frames only through the sheet.
 std::vector<std::unique_ptr<Sheet>> sheets;
 std::vector<std::unique_ptr<PictureFrame>> frames;
 bool compositing = true;
@@ -59,14 +66,112 @@ struct PlainCopy {
 constexpr size_t PLAIN_COPIES = 16;
 std::vector<PlainCopy> plainCopies;
 
-std::vector<std::thread> decoders;
-std::atomic<size_t> nextSheetToDecode{0};
-std::atomic<bool> decodersStopping{false};
+// The decoders take the sheets in load order, each as soon as it is loaded, and wait for the
+// next one to be loaded until they are stopped. One of them takes only small sheets, so that a
+// small picture a scene draws first (a menu, a name plate) never queues behind the large layers
+// loaded just before it.
+constexpr uint64_t SMALL_SHEET_BYTES = 64 * 1024;
+
+struct BackgroundDecoding {
+  std::mutex lock;
+  std::condition_variable sheetLoaded;
+  std::vector<Sheet*> loaded;  // every sheet loaded, in order
+  size_t next = 0;             // the first sheet the decoders of any size have not taken
+  size_t nextSmall = 0;        // the first sheet the decoder of small ones has not looked at
+  bool stopping = false;
+  std::vector<std::thread> threads;
+
+  // Idle decoders wait for sheets until stopped, also when the program ends without unloading.
+  ~BackgroundDecoding() { Stop(); }
+  void Stop() {
+    {
+      const std::lock_guard hold(lock);
+      stopping = true;
+    }
+    sheetLoaded.notify_all();
+    for (std::thread& thread : threads)
+      thread.join();
+    threads.clear();
+    loaded.clear();
+    next = nextSmall = 0;
+    stopping = false;
+  }
+};
+
+BackgroundDecoding decoding;
 std::atomic<int> decodeWaits{0};
 
-struct SpngContext {
-  spng_ctx* ctx = spng_ctx_new(0);
-  ~SpngContext() { spng_ctx_free(ctx); }
+// A decoder reading the PNG straight from its archive. The archive checked the file's checksum
+// when it was loaded, so the decoder need not check the zlib and chunk checksums again.
+struct PngReader {
+  ResourceCursor cursor;
+  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_IGNORE_ADLER32);
+
+  explicit PngReader(const Resource& png) : cursor{&png} {
+    if (!ctx) return;
+    spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE);
+    spng_set_image_limits(ctx, MAX_SHEET_SIDE, MAX_SHEET_SIDE);
+    if (spng_set_png_stream(ctx, Read, &cursor) != 0) Close();
+  }
+  ~PngReader() { Close(); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  bool ReadHeader(spng_ihdr& header) { return ctx && spng_get_ihdr(ctx, &header) == 0; }
+
+ private:
+  static int Read(spng_ctx*, void* user, void* out, size_t length) {
+    return static_cast<ResourceCursor*>(user)->Take(out, length) == length ? 0 : SPNG_IO_EOF;
+  }
+  void Close() {
+    spng_ctx_free(ctx);
+    ctx = nullptr;
+  }
+};
+
+// Buffers a decoding thread reuses from sheet to sheet: fresh memory is costly to touch, and
+// neither buffer needs clearing, since each is written before it is read.
+template <typename T>
+class ScratchBuffer {
+ public:
+  ScratchBuffer() = default;
+  ScratchBuffer(const ScratchBuffer&) = delete;
+  ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+  ~ScratchBuffer() { Release(); }
+
+  T* Reserve(size_t count) {
+    if (count > capacity_) {
+      Release();
+      bytes_ = RoundUp(count * sizeof(T), HUGE_PAGE);
+      void* at = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (at == MAP_FAILED) throw std::bad_alloc();
+      // A band of a wide sheet runs to megabytes; first touching it in large pages costs a
+      // fraction of touching it 4 KB at a time.
+      madvise(at, bytes_, MADV_HUGEPAGE);
+      data_ = static_cast<T*>(at);
+      capacity_ = bytes_ / sizeof(T);
+    }
+    return data_;
+  }
+
+ private:
+  static constexpr size_t HUGE_PAGE = 2 << 20;
+  static size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+  void Release() {
+    if (data_) munmap(data_, bytes_);
+    data_ = nullptr;
+    capacity_ = bytes_ = 0;
+  }
+
+  T* data_ = nullptr;
+  size_t capacity_ = 0;
+  size_t bytes_ = 0;
+};
+
+struct DecodeScratch {
+  ScratchBuffer<uint8_t> band;   // a row of frames as RGBA, or a whole interlaced sheet
+  ScratchBuffer<uint32_t> kept;  // one frame's kept pixels, premultiplied
+  std::vector<uint32_t> code;    // one frame's runs while they are encoded
 };
 
 uint32_t Premultiply(const uint8_t* rgba) {
@@ -95,52 +200,54 @@ void TrimFrame(const uint8_t* band, size_t rowBytes, int left, PictureFrame& fra
   frame.keptHeight = maxY - minY + 1;
 }
 
-void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFrame& frame) {
+void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFrame& frame,
+                     DecodeScratch& scratch) {
   TrimFrame(band, rowBytes, left, frame);
   if (!frame.Visible()) return;
-  std::vector<uint32_t> kept(size_t(frame.keptWidth) * frame.keptHeight);
+  uint32_t* kept = scratch.kept.Reserve(size_t(frame.keptWidth) * frame.keptHeight);
   for (int y = 0; y < frame.keptHeight; ++y) {
     const uint8_t* source = band + (frame.trimY + y) * rowBytes + size_t(left + frame.trimX) * 4;
-    uint32_t* target = kept.data() + size_t(y) * frame.keptWidth;
+    uint32_t* target = kept + size_t(y) * frame.keptWidth;
     for (int x = 0; x < frame.keptWidth; ++x)
       target[x] = Premultiply(source + x * 4);
   }
-  frame.runs = EncodeRuns(kept.data(), frame.keptWidth, frame.keptHeight, frame.keptWidth);
+  frame.runs = EncodeRuns(kept, frame.keptWidth, frame.keptHeight, frame.keptWidth, scratch.code);
 }
 
 // Decodes the sheet one row of frames at a time, so even the largest sheet never needs more
 // than one band of plain RGBA besides the kept frames.
-bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, const Sheet& sheet) {
+bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, const Sheet& sheet,
+                     DecodeScratch& scratch) {
   const SheetGrid& grid = sheet.grid;
   size_t rowBytes = size_t(header.width) * 4;
   bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
-  std::vector<uint8_t> image;
+  uint8_t* image = nullptr;
   if (interlaced) {
     size_t size = 0;
     if (spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size)) return false;
-    image.resize(size);
-    if (spng_decode_image(ctx, image.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) return false;
+    image = scratch.band.Reserve(size);
+    if (spng_decode_image(ctx, image, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) return false;
   } else if (spng_decode_image(ctx, nullptr, 0, SPNG_FMT_RGBA8,
                                SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE)) {
     return false;
   }
-  std::vector<uint8_t> band(interlaced ? 0 : rowBytes * grid.frameHeight);
+  uint8_t* band = interlaced ? nullptr : scratch.band.Reserve(rowBytes * grid.frameHeight);
   for (int row = 0; row < grid.rows && row * grid.columns < grid.frameCount; ++row) {
     const uint8_t* bandStart;
     if (interlaced) {
-      bandStart = image.data() + size_t(row) * grid.frameHeight * rowBytes;
+      bandStart = image + size_t(row) * grid.frameHeight * rowBytes;
     } else {
       for (int y = 0; y < grid.frameHeight; ++y) {
-        int result = spng_decode_row(ctx, band.data() + y * rowBytes, rowBytes);
+        int result = spng_decode_row(ctx, band + y * rowBytes, rowBytes);
         if (result != 0 && result != SPNG_EOI) return false;
       }
-      bandStart = band.data();
+      bandStart = band;
     }
     for (int column = 0; column < grid.columns; ++column) {
       int number = row * grid.columns + column;
       if (number >= grid.frameCount) break;
-      KeepFramePixels(bandStart, rowBytes, column * grid.frameWidth,
-                      *frames[sheet.firstFrame + number]);
+      KeepFramePixels(bandStart, rowBytes, column * grid.frameWidth, *sheet.frames[number],
+                      scratch);
     }
   }
   return true;
@@ -148,18 +255,20 @@ bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, const Sheet& sheet)
 
 // A sheet that passed its header check but whose pixels cannot be decoded keeps empty frames:
 // they draw nothing, and the player hears of it once.
-void DecodeSheet(Sheet& sheet) {
-  SpngContext png;
+bool DecodePng(Sheet& sheet, DecodeScratch& scratch) {
+  PngReader png(*sheet.png);
   spng_ihdr header{};
-  bool decoded = png.ctx && !spng_set_image_limits(png.ctx, MAX_SHEET_SIDE, MAX_SHEET_SIDE) &&
-                 !spng_set_png_buffer(png.ctx, sheet.png.data(), sheet.png.size()) &&
-                 !spng_get_ihdr(png.ctx, &header) && CutDecodedSheet(png.ctx, header, sheet);
+  return png.ReadHeader(header) && CutDecodedSheet(png.ctx, header, sheet, scratch);
+}
+
+void DecodeSheet(Sheet& sheet, DecodeScratch& scratch) {
+  const bool decoded = DecodePng(sheet, scratch);
   if (!decoded) {
-    for (int i = 0; i < sheet.grid.frameCount; ++i)
-      frames[sheet.firstFrame + i]->ForgetPixels();
+    for (PictureFrame* frame : sheet.frames)
+      frame->ForgetPixels();
     LogLine("the picture sheet %s cannot be decoded; it draws nothing", sheet.name.c_str());
   }
-  std::vector<uint8_t>().swap(sheet.png);
+  sheet.png.reset();
   sheet.state.store(decoded ? DECODED : UNDECODABLE, std::memory_order_release);
   sheet.state.notify_all();
 }
@@ -169,38 +278,51 @@ bool ClaimSheet(Sheet& sheet) {
   return sheet.state.compare_exchange_strong(expected, DECODING, std::memory_order_acq_rel);
 }
 
-void DecodeInBackground() {
-  while (!decodersStopping.load(std::memory_order_relaxed)) {
-    size_t next = nextSheetToDecode.fetch_add(1, std::memory_order_relaxed);
-    if (next >= sheets.size()) return;
-    if (ClaimSheet(*sheets[next])) DecodeSheet(*sheets[next]);
+// The next sheet for a decoder, once there is one; null when the decoders are to stop. A sheet
+// may be taken by both kinds of decoder: whichever claims it first decodes it.
+Sheet* TakeLoadedSheet(bool smallOnly) {
+  std::unique_lock hold(decoding.lock);
+  size_t& next = smallOnly ? decoding.nextSmall : decoding.next;
+  for (;;) {
+    decoding.sheetLoaded.wait(hold,
+                              [&] { return decoding.stopping || next < decoding.loaded.size(); });
+    if (decoding.stopping) return nullptr;
+    Sheet* sheet = decoding.loaded[next++];
+    if (!smallOnly || sheet->pngBytes <= SMALL_SHEET_BYTES) return sheet;
   }
 }
 
-// A draw waits for its sheet: decoding it here, or until the thread already decoding it is done.
-void AwaitDecoded(Sheet& sheet) {
-  if (sheet.state.load(std::memory_order_acquire) >= DECODED) return;
-  decodeWaits.fetch_add(1, std::memory_order_relaxed);
+void DecodeInBackground(bool smallOnly) {
+  DecodeScratch scratch;
+  while (Sheet* sheet = TakeLoadedSheet(smallOnly)) {
+    if (ClaimSheet(*sheet)) DecodeSheet(*sheet, scratch);
+  }
+}
+
+// Decodes the sheet here, or waits until the thread already decoding it is done.
+void FinishDecoding(Sheet& sheet) {
   if (ClaimSheet(sheet)) {
-    DecodeSheet(sheet);
+    DecodeScratch scratch;
+    DecodeSheet(sheet, scratch);
     return;
   }
-  for (int state = DECODING; state == DECODING;
+  for (int state = sheet.state.load(std::memory_order_acquire); state == DECODING;
        state = sheet.state.load(std::memory_order_acquire)) {
     sheet.state.wait(DECODING, std::memory_order_acquire);
   }
 }
 
-void JoinDecoders() {
-  for (std::thread& decoder : decoders)
-    decoder.join();
-  decoders.clear();
+// A draw waits for its sheet, and the wait is counted: the decoders should always be ahead.
+void AwaitDecoded(Sheet& sheet) {
+  if (sheet.state.load(std::memory_order_acquire) >= DECODED) return;
+  decodeWaits.fetch_add(1, std::memory_order_relaxed);
+  FinishDecoding(sheet);
 }
 
-void StopDecoders() {
-  decodersStopping = true;
-  JoinDecoders();
-  decodersStopping = false;
+void PublishLoadedSheet(Sheet* sheet) {
+  const std::lock_guard hold(decoding.lock);
+  decoding.loaded.push_back(sheet);
+  decoding.sheetLoaded.notify_one();
 }
 
 bool GridFits(const SheetGrid& grid, const spng_ihdr& header) {
@@ -253,16 +375,17 @@ void SetCompositing(bool on) { compositing = on; }
 bool Compositing() { return compositing; }
 
 void DecodePicturesInBackground() {
-  if (!decoders.empty()) return;
-  nextSheetToDecode = 0;
+  if (!decoding.threads.empty()) return;
   const int threads = std::max(1, int(std::thread::hardware_concurrency()));
   for (int i = 0; i < threads; ++i)
-    decoders.emplace_back(DecodeInBackground);
+    decoding.threads.emplace_back(DecodeInBackground, false);
+  decoding.threads.emplace_back(DecodeInBackground, true);
 }
 
 void DecodeAllPictures() {
   DecodePicturesInBackground();
-  JoinDecoders();
+  for (const std::unique_ptr<Sheet>& sheet : sheets)
+    FinishDecoding(*sheet);
 }
 
 int PictureDecodeWaits() { return decodeWaits.load(); }
@@ -274,7 +397,7 @@ std::string PictureName(int handle) {
 }
 
 void ForgetPictures() {
-  StopDecoders();
+  decoding.Stop();
   plainCopies.clear();
   frames.clear();
   sheets.clear();
@@ -287,31 +410,24 @@ int LoadDivGraph(const char* file, int frameCount, int columns, int rows, int fr
                  int frameHeight, int* handles) {
   using namespace kit;
   if (!handles) return -1;
-  auto bytes = ReadResource(file);
-  if (!bytes) return -1;
-  SpngContext png;
-  if (!png.ctx) return -1;
-  spng_set_image_limits(png.ctx, MAX_SHEET_SIDE, MAX_SHEET_SIDE);
+  std::optional<Resource> png = OpenResource(file);
+  if (!png) return -1;
   spng_ihdr header{};
-  if (spng_set_png_buffer(png.ctx, bytes->data(), bytes->size()) ||
-      spng_get_ihdr(png.ctx, &header)) {
-    return -1;
-  }
   SheetGrid grid{frameCount, columns, rows, frameWidth, frameHeight};
-  if (!GridFits(grid, header)) return -1;
+  if (!PngReader(*png).ReadHeader(header) || !GridFits(grid, header)) return -1;
 
-  // Sheets loaded while decoders run would move the lists under them.
-  StopDecoders();
   auto sheet = std::make_unique<Sheet>();
   sheet->name = BaseName(file);
   sheet->grid = grid;
-  sheet->firstFrame = frames.size();
-  sheet->png = std::move(*bytes);
+  sheet->pngBytes = png->Size();
+  sheet->png = std::move(png);
   const int sheetIndex = int(sheets.size());
-  sheets.push_back(std::move(sheet));
   for (int i = 0; i < frameCount; ++i) {
     frames.push_back(std::make_unique<PictureFrame>(sheetIndex, i, frameWidth, frameHeight));
+    sheet->frames.push_back(frames.back().get());
     handles[i] = int(frames.size());
   }
+  sheets.push_back(std::move(sheet));
+  PublishLoadedSheet(sheets.back().get());
   return 0;
 }

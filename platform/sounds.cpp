@@ -1,5 +1,6 @@
 // Sound handles: the checks and the trace shared by both builds; playback is the backend's.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,12 @@ void ForgetSounds() { soundNames.clear(); }
 
 int LoadSoundMem(const char* file, int bufferCount, int) {
   using namespace kit;
-  auto bytes = ReadResource(file);
-  if (!bytes) return -1;
+  std::optional<Resource> resource = OpenResource(file);
+  if (!resource) return -1;
   std::string name = file;
   name = name.substr(name.rfind('/') + 1);
   int id = int(soundNames.size());
-  if (!backend::SoundLoad(id, name.c_str(), std::move(*bytes), std::clamp(bufferCount, 1, 8))) {
+  if (!backend::SoundLoad(id, name.c_str(), *resource, std::clamp(bufferCount, 1, 8))) {
     return -1;
   }
   soundNames.push_back(name);

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +87,40 @@ TEST(ArchiveTest, OpensFromFile) {
   EXPECT_FALSE(reader.Open(path, kKey));
   EXPECT_TRUE(reader.Names().empty());
   EXPECT_FALSE(reader.Open(::testing::TempDir(), kKey));
+}
+
+// The game reads its sheets and tunes piece by piece, straight from the archive file.
+TEST(ArchiveTest, ReadsPiecesFromTheFileAndFailsCleanlyOnceItIsCut) {
+  const std::vector<archive::Entry> entries = {{"a.png", Bytes("xy")}, {"b.mp3", EveryByteValue()}};
+  const std::string path = ::testing::TempDir() + "archive_test_reads_pieces.vm";
+  const std::vector<uint8_t> packed = PackOrDie(entries);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(packed.data()),
+             static_cast<std::streamsize>(packed.size()));
+  archive::Reader reader;
+  ASSERT_TRUE(reader.Open(path, kKey));
+  const std::optional<archive::Part> part = reader.Find("b.mp3");
+  ASSERT_TRUE(part);
+  const size_t size = entries[1].bytes.size();
+  ASSERT_EQ(part->size, size);
+
+  // Pieces that start and end inside the keystream's 8-byte words, and the file's very end.
+  for (const auto& [offset, count] : std::vector<std::pair<uint64_t, size_t>>{
+           {0, size}, {3, 13}, {7, 1}, {size - 6, 6}, {size, 0}}) {
+    std::vector<uint8_t> piece(count);
+    ASSERT_TRUE(reader.ReadPart(*part, offset, piece.data(), count)) << offset;
+    EXPECT_TRUE(std::equal(piece.begin(), piece.end(), entries[1].bytes.begin() + offset))
+        << offset;
+  }
+  uint8_t byte = 0;
+  EXPECT_FALSE(reader.ReadPart(*part, size, &byte, 1));
+  EXPECT_FALSE(reader.ReadPart(*part, std::numeric_limits<uint64_t>::max(), &byte, 1));
+
+  std::filesystem::resize_file(path, packed.size() - 10);
+  EXPECT_FALSE(reader.ReadPart(*part, size - 6, &byte, 1));
+  EXPECT_FALSE(reader.Find("b.mp3"));
+  EXPECT_EQ(reader.Read("b.mp3"), std::nullopt);
+  std::remove(path.c_str());
 }
 
 TEST(ArchiveTest, PackingIsDeterministicAndHidesNamesAndContents) {
@@ -240,11 +277,10 @@ TEST_P(ArchiveDamageTest, IsRefusedWithoutReadingOutOfBounds) {
   }
   ASSERT_TRUE(reader.OpenBytes(packed, kKey));
   for (const archive::Entry& entry : kSmallEntries) {
-    if (entry.name == GetParam().unreadable) {
-      EXPECT_EQ(reader.Read(entry.name), std::nullopt);
-    } else {
-      EXPECT_EQ(reader.Read(entry.name), entry.bytes) << entry.name;
-    }
+    const bool damaged = entry.name == GetParam().unreadable;
+    EXPECT_EQ(reader.Read(entry.name), damaged ? std::nullopt : std::optional(entry.bytes))
+        << entry.name;
+    EXPECT_EQ(reader.Find(entry.name).has_value(), !damaged) << entry.name;
   }
 }
 

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
@@ -169,6 +172,35 @@ TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
   EXPECT_EQ(LoadDivGraph("aaabbb/junk.png", 1, 1, 1, 2, 2, unused), -1);
   EXPECT_EQ(LoadDivGraph("elsewhere/grid.png", 1, 1, 1, 2, 2, unused), -1);
   EXPECT_EQ(LoadDivGraph("aaabbb/../aaabbb/grid.png", 1, 1, 1, 2, 2, unused), -1);
+}
+
+// The window build decodes each sheet behind the game from the moment it is loaded; a draw that
+// finds its sheet undecoded decodes it itself, and that wait is counted.
+TEST_F(KitTest, SheetsAreDecodedBehindTheGameAsTheyLoadAndWaitsAreCounted) {
+  std::vector<std::pair<std::string, TestPicture>> sheets;
+  for (int i = 0; i < 12; ++i) {
+    // Wide ones among narrow ones, so the decoder of small sheets has some to itself.
+    sheets.push_back({"sheet" + std::to_string(i) + ".png",
+                      SolidPicture(i % 3 == 0 ? 640 : 8, 64, uint8_t(20 * i), 100, 200, 255)});
+  }
+  sheets.push_back({"drawn_first.png", SolidPicture(8, 8, 250, 0, 0, 255)});
+  Start(sheets);
+
+  const int undecoded = LoadOne("drawn_first.png", 8, 8);
+  DrawGraph(0, 0, undecoded, TRUE);
+  ExpectPixelNear(0, 0, {250, 0, 0});
+  EXPECT_EQ(kit::PictureDecodeWaits(), 1);
+
+  kit::DecodePicturesInBackground();
+  std::vector<int> handles;
+  for (int i = 0; i < 12; ++i)
+    handles.push_back(LoadOne("sheet" + std::to_string(i) + ".png", i % 3 == 0 ? 640 : 8, 64));
+  kit::DecodeAllPictures();
+  for (int i = 0; i < 12; ++i) {
+    DrawGraph(0, 0, handles[i], TRUE);
+    ExpectPixelNear(7, 63, {20 * i, 100, 200});
+  }
+  EXPECT_EQ(kit::PictureDecodeWaits(), 1) << "no draw after DecodeAllPictures may wait";
 }
 
 TEST_F(KitTest, HandleZeroDrawsNothing) {

@@ -77,7 +77,8 @@ void PixmanDraw(std::vector<uint32_t>& pixels, bool transparent, int alpha,
 
 TEST(PictureRuns, DrawBitForBitWhatPixmanDrawsFromPlainPixels) {
   std::vector<uint32_t> pixels = MixedPicture();
-  const kit::PictureRuns runs = kit::EncodeRuns(pixels.data(), WIDTH, HEIGHT, WIDTH);
+  std::vector<uint32_t> scratch;
+  const kit::PictureRuns runs = kit::EncodeRuns(pixels.data(), WIDTH, HEIGHT, WIDTH, scratch);
   ASSERT_EQ(kit::ExpandRuns(runs), pixels);
   EXPECT_LT(runs.code.size() + runs.rowStart.size(), pixels.size()) << "runs save nothing";
 

@@ -34,26 +34,15 @@ const InputChange* HeldNow() {
 }
 
 // Ogg Vorbis: the decoder must accept the stream and find at least one sample.
-struct MemoryFile {
-  const std::vector<uint8_t>* bytes;
-  size_t position = 0;
-};
-
-size_t ReadMemory(void* target, size_t size, size_t count, void* source) {
-  auto* file = static_cast<MemoryFile*>(source);
-  size_t wanted = size * count;
-  size_t available = file->bytes->size() - file->position;
-  size_t taken = std::min(wanted, available);
-  if (taken > 0) memcpy(target, file->bytes->data() + file->position, taken);
-  file->position += taken;
-  return size ? taken / size : 0;
+size_t ReadResource(void* target, size_t size, size_t count, void* source) {
+  return size ? static_cast<kit::ResourceCursor*>(source)->Take(target, size * count) / size : 0;
 }
 
-bool IsOggVorbis(const std::vector<uint8_t>& bytes) {
-  MemoryFile file{&bytes};
+bool IsOggVorbis(const kit::Resource& file) {
+  kit::ResourceCursor cursor{&file};
   OggVorbis_File vorbis;
-  ov_callbacks callbacks{ReadMemory, nullptr, nullptr, nullptr};
-  if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) return false;
+  ov_callbacks callbacks{ReadResource, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(&cursor, &vorbis, nullptr, 0, callbacks) != 0) return false;
   char sample[4096];
   int section = 0;
   long decoded = ov_read(&vorbis, sample, sizeof sample, 0, 2, 1, &section);
@@ -81,19 +70,21 @@ int Mp3FrameLength(const uint8_t* header) {
   return (mpeg1 ? 144000 : 72000) * kbps / rate + padding;
 }
 
-bool IsMp3(const std::vector<uint8_t>& bytes) {
-  size_t at = 0;
-  if (bytes.size() >= 10 && memcmp(bytes.data(), "ID3", 3) == 0) {
-    at = 10 + (size_t(bytes[6] & 0x7f) << 21 | size_t(bytes[7] & 0x7f) << 14 |
-               size_t(bytes[8] & 0x7f) << 7 | size_t(bytes[9] & 0x7f));
+bool IsMp3(const kit::Resource& file) {
+  uint64_t at = 0;
+  uint8_t tag[10];
+  if (file.Read(0, tag, sizeof tag) && memcmp(tag, "ID3", 3) == 0) {
+    at = 10 + (uint64_t(tag[6] & 0x7f) << 21 | uint64_t(tag[7] & 0x7f) << 14 |
+               uint64_t(tag[8] & 0x7f) << 7 | uint64_t(tag[9] & 0x7f));
   }
   for (int frame = 0; frame < 2; ++frame) {
-    if (at + 4 > bytes.size()) return false;
-    int length = Mp3FrameLength(bytes.data() + at);
+    uint8_t header[4];
+    if (!file.Read(at, header, sizeof header)) return false;
+    int length = Mp3FrameLength(header);
     if (length < 4) return false;
     at += length;
   }
-  return at <= bytes.size();
+  return at <= file.Size();
 }
 
 }  // namespace
@@ -178,8 +169,8 @@ int NowMs() { return headless::clockStart + (kit::CurrentFrame() - 1) * 1000 / 6
 
 // Every backend shares this signature; the SDL one keeps the bytes it is given.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool SoundLoad(int id, const char*, std::vector<uint8_t> bytes, int) {
-  if (!headless::IsOggVorbis(bytes) && !headless::IsMp3(bytes)) return false;
+bool SoundLoad(int id, const char*, const kit::Resource& file, int) {
+  if (!headless::IsMp3(file) && !headless::IsOggVorbis(file)) return false;
   if (size_t(id) >= headless::sounds.size()) headless::sounds.resize(id + 1);
   headless::sounds[id] = {};
   return true;

@@ -398,6 +398,9 @@ bool Start(const char* windowTitle) {
     return false;
   }
   sdl_sound::StartAudio();
+  // Pictures are decoded behind the game from the moment each is loaded, in the order the
+  // scenes first need them, so the first frame never waits for the whole catalogue.
+  kit::DecodePicturesInBackground();
   session.startTime = Clock::now();
   return true;
 }
@@ -431,9 +434,7 @@ int PadBits() {
 void Present(const uint32_t* pixels, int stride) {
   SDL_UpdateTexture(session.canvas, nullptr, pixels, stride);
   ShowCanvas();
-  // Loading is over once a frame is shown: the pictures not drawn yet are decoded behind the
-  // game from now on, so the first frame never waits for the whole catalogue.
-  if (kit::CurrentFrame() == 1) kit::DecodePicturesInBackground();
+  sdl_sound::FinishOpening();
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
 }
 

@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -124,18 +129,23 @@ int ChannelForNewPlay(const Sound& sound) {
 // The game's sounds are Ogg Vorbis or MP3 (after an optional ID3 tag). The mixer would guess at
 // other formats too, and spends many seconds on a few bytes that look like MIDI, so anything
 // else is refused before it reaches the mixer.
-bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
-}
+struct Signature {
+  uint8_t bytes[4] = {};
+  size_t size = 0;
 
-bool LooksLikeMp3(const std::vector<uint8_t>& bytes) {
-  const bool mpegFrame = bytes.size() >= 2 && bytes[0] == 0xff && (bytes[1] & 0xe0) == 0xe0;
-  return StartsWith(bytes, "ID3") || mpegFrame;
-}
-
-bool LooksLikeOggOrMp3(const std::vector<uint8_t>& bytes) {
-  return StartsWith(bytes, "OggS") || LooksLikeMp3(bytes);
-}
+  explicit Signature(const kit::Resource& file)
+      : size(size_t(std::min<uint64_t>(sizeof bytes, file.Size()))) {
+    if (!file.Read(0, bytes, size)) size = 0;
+  }
+  bool StartsWith(std::string_view magic) const {
+    return size >= magic.size() && std::equal(magic.begin(), magic.end(), bytes);
+  }
+  bool LooksLikeMp3() const {
+    const bool mpegFrame = size >= 2 && bytes[0] == 0xff && (bytes[1] & 0xe0) == 0xe0;
+    return StartsWith("ID3") || mpegFrame;
+  }
+  bool LooksLikeOggOrMp3() const { return StartsWith("OggS") || LooksLikeMp3(); }
+};
 
 // The streams mix 16-bit stereo; an output SDL opened otherwise leaves every sound to the mixer.
 void StartStreams() {
@@ -150,11 +160,19 @@ int MixerVolume(int kitVolume) {
   return (kitVolume * MIX_MAX_VOLUME + KIT_MAX_VOLUME / 2) / KIT_MAX_VOLUME;
 }
 
-}  // namespace
+// Opening the output can take a tenth of a second and more: a sound server starting up, or, on
+// a machine without sound hardware, the first try failing before the silent one opens. So it
+// opens on a thread of its own while the game loads, and the sound calls made meanwhile wait, in
+// order, until it is open.
+struct Opening {
+  std::thread thread;
+  std::atomic<bool> done{false};
+  std::vector<std::function<void()>> waitingCalls;
+};
 
-namespace sdl_sound {
+Opening opening;
 
-void StartAudio() {
+void OpenOutput() {
   if ((Mix_Init(DECODERS) & DECODERS) != DECODERS) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Some sound decoders are missing: %s",
                 Mix_GetError());
@@ -165,9 +183,111 @@ void StartAudio() {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open even a silent audio device: %s",
                  SDL_GetError());
   }
+  opening.done.store(true, std::memory_order_release);
 }
 
+// True once the output is open, with the calls that waited for it carried out; false while it
+// is still opening, unless `wait` says to wait for it.
+bool OutputReady(bool wait) {
+  if (!opening.thread.joinable()) return true;
+  if (!wait && !opening.done.load(std::memory_order_acquire)) return false;
+  opening.thread.join();
+  std::vector<std::function<void()>> calls;
+  calls.swap(opening.waitingCalls);
+  for (const std::function<void()>& call : calls)
+    call();
+  return true;
+}
+
+// Carries the call out now, or once the output is open.
+void WhenOpen(std::function<void()> call) {
+  if (OutputReady(false)) {
+    call();
+  } else {
+    opening.waitingCalls.push_back(std::move(call));
+  }
+}
+
+bool LoadSound(int id, const std::string& name, const kit::Resource& file, int bufferCount) {
+  // Without any device nothing can be decoded or heard; the game still plays, silently.
+  if (!mixer.deviceOpen) return true;
+  const Signature signature(file);
+  if (signature.LooksLikeMp3() && sdl_streams::Load(id, file, bufferCount)) return true;
+  const std::optional<std::vector<uint8_t>> bytes = file.ReadAll();
+  // Closed here rather than by the mixer: the mixer leaves the source open when it does not
+  // recognise the format at all.
+  SDL_RWops* source =
+      bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+  if (source) SDL_RWclose(source);
+  if (!chunk) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name.c_str(),
+                Mix_GetError());
+    return false;
+  }
+  if (id >= static_cast<int>(mixer.sounds.size())) {
+    mixer.sounds.resize(id + 1);
+  }
+  Sound& sound = mixer.sounds[id];
+  if (sound.chunk) {
+    FreeSound(sound);
+  }
+  sound.chunk = chunk;
+  sound.channelCount = std::max(bufferCount, 1);
+  sound.firstChannel = AllocateChannels(sound.channelCount);
+  return true;
+}
+
+void PlaySound(int id, bool loop) {
+  if (sdl_streams::IsStream(id)) {
+    sdl_streams::Play(id, loop);
+    return;
+  }
+  const Sound* sound = LoadedSound(id);
+  if (!sound) {
+    return;
+  }
+  const int channel = ChannelForNewPlay(*sound);
+  Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
+  mixer.channelPlaySerials[channel] = ++mixer.playsStarted;
+}
+
+void StopSound(int id) {
+  if (sdl_streams::IsStream(id)) sdl_streams::Halt(id);
+  if (const Sound* sound = LoadedSound(id)) {
+    HaltChannels(*sound);
+  }
+}
+
+void SetSoundVolume(int id, int volume) {
+  if (sdl_streams::IsStream(id)) {
+    sdl_streams::SetVolume(id, MixerVolume(volume));
+    return;
+  }
+  const Sound* sound = LoadedSound(id);
+  if (!sound) {
+    return;
+  }
+  for (int k = 0; k < sound->channelCount; ++k) {
+    Mix_Volume(sound->firstChannel + k, MixerVolume(volume));
+  }
+}
+
+}  // namespace
+
+namespace sdl_sound {
+
+void StartAudio() {
+  opening.done = false;
+  opening.thread = std::thread(OpenOutput);
+}
+
+void FinishOpening() { OutputReady(false); }
+
+void AwaitAudio() { OutputReady(true); }
+
 void StopAudio() {
+  OutputReady(true);
   for (Sound& sound : mixer.sounds) {
     if (sound.chunk) {
       FreeSound(sound);
@@ -187,69 +307,28 @@ void StopAudio() {
 
 namespace backend {
 
-bool SoundLoad(int id, const char* name, std::vector<uint8_t> bytes, int bufferCount) {
-  // Without any device nothing can be decoded or heard; the game still plays, silently.
-  if (!mixer.deviceOpen) return true;
-  if (!LooksLikeOggOrMp3(bytes)) {
+// A sound loaded while the output opens is checked for its format at once and decoded once the
+// output is open; one that fails then is reported and stays silent.
+bool SoundLoad(int id, const char* name, const kit::Resource& file, int bufferCount) {
+  if (!Signature(file).LooksLikeOggOrMp3()) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sound %s is neither Ogg Vorbis nor MP3", name);
     return false;
   }
-  if (LooksLikeMp3(bytes) && sdl_streams::Load(id, bytes, bufferCount)) return true;
-  // Closed here rather than by the mixer: the mixer leaves the source open when it does not
-  // recognise the format at all.
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
-  if (source) SDL_RWclose(source);
-  if (!chunk) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name, Mix_GetError());
-    return false;
-  }
-  if (id >= static_cast<int>(mixer.sounds.size())) {
-    mixer.sounds.resize(id + 1);
-  }
-  Sound& sound = mixer.sounds[id];
-  if (sound.chunk) {
-    FreeSound(sound);
-  }
-  sound.chunk = chunk;
-  sound.channelCount = std::max(bufferCount, 1);
-  sound.firstChannel = AllocateChannels(sound.channelCount);
+  if (OutputReady(false)) return LoadSound(id, name, file, bufferCount);
+  WhenOpen([=, name = std::string(name)] { LoadSound(id, name, file, bufferCount); });
   return true;
 }
 
 void SoundPlay(int id, bool loop) {
-  if (sdl_streams::IsStream(id)) {
-    sdl_streams::Play(id, loop);
-    return;
-  }
-  const Sound* sound = LoadedSound(id);
-  if (!sound) {
-    return;
-  }
-  const int channel = ChannelForNewPlay(*sound);
-  Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
-  mixer.channelPlaySerials[channel] = ++mixer.playsStarted;
+  WhenOpen([=] { PlaySound(id, loop); });
 }
 
 void SoundStop(int id) {
-  if (sdl_streams::IsStream(id)) sdl_streams::Halt(id);
-  if (const Sound* sound = LoadedSound(id)) {
-    HaltChannels(*sound);
-  }
+  WhenOpen([=] { StopSound(id); });
 }
 
 void SoundSetVolume(int id, int volume) {
-  if (sdl_streams::IsStream(id)) {
-    sdl_streams::SetVolume(id, MixerVolume(volume));
-    return;
-  }
-  const Sound* sound = LoadedSound(id);
-  if (!sound) {
-    return;
-  }
-  for (int k = 0; k < sound->channelCount; ++k) {
-    Mix_Volume(sound->firstChannel + k, MixerVolume(volume));
-  }
+  WhenOpen([=] { SetSoundVolume(id, volume); });
 }
 
 }  // namespace backend

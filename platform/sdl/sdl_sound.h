@@ -3,9 +3,13 @@
 
 namespace sdl_sound {
 
-// Opens the audio output. On a machine without sound hardware it opens a silent one instead, so
-// the game runs all the same.
+// Starts opening the audio output, which goes on behind the caller. On a machine without sound
+// hardware it opens a silent one instead, so the game runs all the same.
 void StartAudio();
+// Carries out the sound calls that waited for the output, if it has opened meanwhile.
+void FinishOpening();
+// Waits until the output is open and the calls that waited for it are carried out.
+void AwaitAudio();
 // Stops and frees every sound and closes the output; shuts SDL down when nothing else of it runs.
 void StopAudio();
 

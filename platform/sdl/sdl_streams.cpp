@@ -14,23 +14,16 @@ namespace {
 
 constexpr int OUTPUT_CHANNELS = 2;
 
-// One play position in a stream's bytes, read by the decoder of one voice.
-struct Cursor {
-  const std::vector<uint8_t>* bytes = nullptr;
-  size_t position = 0;
-};
+// Each voice's decoder reads the file through a play position of its own.
+using Cursor = kit::ResourceCursor;
 
 mpg123_ssize_t ReadCursor(void* handle, void* target, size_t size) {
-  auto* cursor = static_cast<Cursor*>(handle);
-  const size_t taken = std::min(size, cursor->bytes->size() - cursor->position);
-  memcpy(target, cursor->bytes->data() + cursor->position, taken);
-  cursor->position += taken;
-  return static_cast<mpg123_ssize_t>(taken);
+  return static_cast<mpg123_ssize_t>(static_cast<Cursor*>(handle)->Take(target, size));
 }
 
 off_t SeekCursor(void* handle, off_t offset, int whence) {
   auto* cursor = static_cast<Cursor*>(handle);
-  const off_t size = static_cast<off_t>(cursor->bytes->size());
+  const off_t size = static_cast<off_t>(cursor->file->Size());
   const off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? off_t(cursor->position) : size;
   const off_t target = base + offset;
   if (target < 0 || target > size) return -1;
@@ -52,7 +45,8 @@ struct Voice {
 };
 
 struct Stream {
-  std::vector<uint8_t> bytes;  // never moves: a stream is only ever held by pointer
+  explicit Stream(const kit::Resource& file) : file(file) {}
+  kit::Resource file;  // never moves: a stream is only ever held by pointer
   std::vector<Voice> voices;
   int volume = MIX_MAX_VOLUME;
 };
@@ -159,13 +153,12 @@ void Stop() {
   streams.rate = 0;
 }
 
-bool Load(int id, const std::vector<uint8_t>& bytes, int voices) {
+bool Load(int id, const kit::Resource& file, int voices) {
   if (streams.rate == 0) return false;
-  auto stream = std::make_unique<Stream>();
-  stream->bytes = bytes;
+  auto stream = std::make_unique<Stream>(file);
   for (int k = 0; k < std::max(voices, 1); ++k) {
     Voice voice;
-    voice.cursor = std::make_unique<Cursor>(Cursor{&stream->bytes, 0});
+    voice.cursor = std::make_unique<Cursor>(Cursor{&stream->file});
     voice.decoder = OpenDecoder(voice.cursor.get(), streams.rate);
     if (!voice.decoder || (k == 0 && !DecodesFromTheTop(voice.decoder.get()))) return false;
     stream->voices.push_back(std::move(voice));
