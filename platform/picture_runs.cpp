@@ -96,6 +96,13 @@ void EncodeRow(const uint32_t* row, int width, std::vector<uint32_t>& code) {
   }
 }
 
+// x * a / 255 rounded for eight 16-bit channels at once, as ((x * a + 128) * 257) >> 16: pixman's
+// SSE2 steps, equal to MultiplyChannels for every 8-bit x and a.
+__m128i MultiplyWide(__m128i x, __m128i a) {
+  return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)),
+                         _mm_set1_epi16(0x0101));
+}
+
 // One row's stretch [from, to) of the picture onto `target`, the canvas pixel under `from`.
 struct RowDraw {
   bool transparent;
@@ -125,8 +132,25 @@ struct RowDraw {
       return;
     }
     const uint32_t keep = 255 - Alpha(source);
-    for (int i = 0; i < count; ++i)
+    for (int i = FillFours(source, target, count); i < count; ++i)
       target[i] = AddChannels(source, MultiplyChannels(target[i], keep));
+  }
+
+  // The translucent part of Fill, four pixels at a time, in BlendFours' steps. Returns how many
+  // were done.
+  static int FillFours(uint32_t source, uint32_t* target, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sources = _mm_set1_epi32(int(source));
+    const __m128i keep = _mm_set1_epi16(int16_t(255 - Alpha(source)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+      const __m128i keptLow = MultiplyWide(_mm_unpacklo_epi8(canvas, zero), keep);
+      const __m128i keptHigh = MultiplyWide(_mm_unpackhi_epi8(canvas, zero), keep);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
+                       _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh), sources));
+    }
+    return i;
   }
 
   void Copy(const uint32_t* pixels, bool solid, uint32_t* target, int count) const {
@@ -149,14 +173,10 @@ struct RowDraw {
   // scalar form for every 8-bit x and a, and a saturating add. Returns how many were done.
   int BlendFours(const uint32_t* pixels, uint32_t* target, int count) const {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i spread = _mm_set1_epi16(0x0101);
     const __m128i full = _mm_set1_epi16(0xff);
     const __m128i fade = _mm_set1_epi16(int16_t(alpha));
     const __m128i opaque = _mm_set1_epi32(int(0xff000000));
-    const auto multiply = [&](__m128i x, __m128i a) {
-      return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), half), spread);
-    };
+    const auto multiply = MultiplyWide;
     const auto alphas = [](__m128i x) {
       return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
                                  _MM_SHUFFLE(3, 3, 3, 3));
@@ -201,24 +221,25 @@ PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride
   return runs;
 }
 
-std::vector<uint32_t> ExpandRuns(const PictureRuns& runs) {
-  std::vector<uint32_t> pixels(size_t(runs.width) * runs.height, 0);
+void ExpandRuns(const PictureRuns& runs, std::vector<uint32_t>& pixels) {
+  pixels.resize(size_t(runs.width) * runs.height);
   for (int y = 0; y < runs.height; ++y) {
     const uint32_t* code = runs.code.data() + runs.rowStart[y];
     uint32_t* row = pixels.data() + size_t(y) * runs.width;
     for (int x = 0; x < runs.width;) {
       const uint32_t kind = *code >> KIND_SHIFT;
       const int length = int(*code++ & LENGTH_MASK);
-      if (kind == FILL) {
+      if (kind == CLEAR) {
+        std::fill(row + x, row + x + length, 0);
+      } else if (kind == FILL) {
         std::fill(row + x, row + x + length, *code++);
-      } else if (kind != CLEAR) {
+      } else {
         std::copy(code, code + length, row + x);
         code += length;
       }
       x += length;
     }
   }
-  return pixels;
 }
 
 void CompositeRuns(const PictureRuns& runs, bool transparent, int alpha, uint32_t* canvas,

@@ -25,8 +25,8 @@ struct PictureRuns {
 PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride,
                        std::vector<uint32_t>& scratch);
 
-// The plain pixels again, row by row without gaps.
-std::vector<uint32_t> ExpandRuns(const PictureRuns& runs);
+// The plain pixels again, row by row without gaps, into `pixels`, whose room is reused.
+void ExpandRuns(const PictureRuns& runs, std::vector<uint32_t>& pixels);
 
 // Draws the runs' part from (sourceX, sourceY) onto the x8r8g8b8 `canvas` (`canvasStride`
 // pixels a row) over the area [left, right) x [top, bottom): by each pixel's alpha when

@@ -63,8 +63,11 @@ struct PlainCopy {
   Image blended;
   Image opaque;
 };
-constexpr size_t PLAIN_COPIES = 16;
+// Bounded by their pixels rather than their number: a scene turns dozens of small pictures (the
+// staff roll's names, the triangles' frames) beside a few large ones.
+constexpr size_t PLAIN_COPY_PIXELS = 4 << 20;
 std::vector<PlainCopy> plainCopies;
+size_t plainCopyPixels = 0;
 
 // The decoders take the sheets in load order, each as soon as it is loaded, and wait for the
 // next one to be loaded until they are stopped. One of them takes only small sheets, so that a
@@ -117,7 +120,7 @@ struct PngReader {
   PngReader(const PngReader&) = delete;
   PngReader& operator=(const PngReader&) = delete;
 
-  bool ReadHeader(spng_ihdr& header) { return ctx && spng_get_ihdr(ctx, &header) == 0; }
+  bool ReadHeader(spng_ihdr& header) const { return ctx && spng_get_ihdr(ctx, &header) == 0; }
 
  private:
   static int Read(spng_ctx*, void* user, void* out, size_t length) {
@@ -359,8 +362,19 @@ PlainImages PlainPicture(const PictureFrame& frame) {
   if (found != plainCopies.end()) {
     std::rotate(found, found + 1, plainCopies.end());
   } else {
-    if (plainCopies.size() == PLAIN_COPIES) plainCopies.erase(plainCopies.begin());
-    PlainCopy copy{&frame, ExpandRuns(frame.runs), nullptr, nullptr};
+    PlainCopy copy;
+    const size_t pixels = size_t(frame.keptWidth) * frame.keptHeight;
+    // The copies dropped lend their room to the new one: fresh memory is costly to touch.
+    while (!plainCopies.empty() && plainCopyPixels + pixels > PLAIN_COPY_PIXELS) {
+      plainCopyPixels -= plainCopies.front().pixels.size();
+      if (plainCopies.front().pixels.capacity() > copy.pixels.capacity()) {
+        copy.pixels = std::move(plainCopies.front().pixels);
+      }
+      plainCopies.erase(plainCopies.begin());
+    }
+    plainCopyPixels += pixels;
+    copy.frame = &frame;
+    ExpandRuns(frame.runs, copy.pixels);
     const int stride = frame.keptWidth * 4;
     copy.blended.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.keptWidth, frame.keptHeight,
                                                 copy.pixels.data(), stride));
@@ -399,6 +413,7 @@ std::string PictureName(int handle) {
 void ForgetPictures() {
   decoding.Stop();
   plainCopies.clear();
+  plainCopyPixels = 0;
   frames.clear();
   sheets.clear();
   decodeWaits = 0;

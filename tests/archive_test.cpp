@@ -71,13 +71,19 @@ TEST(ArchiveTest, EmptyArchiveRoundTrips) {
   EXPECT_TRUE(reader.Names().empty());
 }
 
-TEST(ArchiveTest, OpensFromFile) {
-  const std::vector<archive::Entry> entries = {{"a.png", Bytes("picture")}, {"b.ogg", {}}};
-  const std::string path = ::testing::TempDir() + "archive_test_opens_from_file.vm";
+// Packs the entries into a file of that name in the test's temporary folder; its path.
+std::string WritePacked(const std::string& name, const std::vector<archive::Entry>& entries) {
+  const std::string path = ::testing::TempDir() + name;
   const std::vector<uint8_t> packed = PackOrDie(entries);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(packed.data()),
              static_cast<std::streamsize>(packed.size()));
+  return path;
+}
+
+TEST(ArchiveTest, OpensFromFile) {
+  const std::vector<archive::Entry> entries = {{"a.png", Bytes("picture")}, {"b.ogg", {}}};
+  const std::string path = WritePacked("archive_test_opens_from_file.vm", entries);
 
   archive::Reader reader;
   EXPECT_TRUE(reader.Open(path, kKey));
@@ -92,11 +98,7 @@ TEST(ArchiveTest, OpensFromFile) {
 // The game reads its sheets and tunes piece by piece, straight from the archive file.
 TEST(ArchiveTest, ReadsPiecesFromTheFileAndFailsCleanlyOnceItIsCut) {
   const std::vector<archive::Entry> entries = {{"a.png", Bytes("xy")}, {"b.mp3", EveryByteValue()}};
-  const std::string path = ::testing::TempDir() + "archive_test_reads_pieces.vm";
-  const std::vector<uint8_t> packed = PackOrDie(entries);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(packed.data()),
-             static_cast<std::streamsize>(packed.size()));
+  const std::string path = WritePacked("archive_test_reads_pieces.vm", entries);
   archive::Reader reader;
   ASSERT_TRUE(reader.Open(path, kKey));
   const std::optional<archive::Part> part = reader.Find("b.mp3");
@@ -116,7 +118,7 @@ TEST(ArchiveTest, ReadsPiecesFromTheFileAndFailsCleanlyOnceItIsCut) {
   EXPECT_FALSE(reader.ReadPart(*part, size, &byte, 1));
   EXPECT_FALSE(reader.ReadPart(*part, std::numeric_limits<uint64_t>::max(), &byte, 1));
 
-  std::filesystem::resize_file(path, packed.size() - 10);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
   EXPECT_FALSE(reader.ReadPart(*part, size - 6, &byte, 1));
   EXPECT_FALSE(reader.Find("b.mp3"));
   EXPECT_EQ(reader.Read("b.mp3"), std::nullopt);

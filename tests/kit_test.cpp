@@ -178,6 +178,7 @@ TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
 // finds its sheet undecoded decodes it itself, and that wait is counted.
 TEST_F(KitTest, SheetsAreDecodedBehindTheGameAsTheyLoadAndWaitsAreCounted) {
   std::vector<std::pair<std::string, TestPicture>> sheets;
+  sheets.reserve(13);
   for (int i = 0; i < 12; ++i) {
     // Wide ones among narrow ones, so the decoder of small sheets has some to itself.
     sheets.push_back({"sheet" + std::to_string(i) + ".png",
@@ -193,6 +194,7 @@ TEST_F(KitTest, SheetsAreDecodedBehindTheGameAsTheyLoadAndWaitsAreCounted) {
 
   kit::DecodePicturesInBackground();
   std::vector<int> handles;
+  handles.reserve(12);
   for (int i = 0; i < 12; ++i)
     handles.push_back(LoadOne("sheet" + std::to_string(i) + ".png", i % 3 == 0 ? 640 : 8, 64));
   kit::DecodeAllPictures();

@@ -79,7 +79,9 @@ TEST(PictureRuns, DrawBitForBitWhatPixmanDrawsFromPlainPixels) {
   std::vector<uint32_t> pixels = MixedPicture();
   std::vector<uint32_t> scratch;
   const kit::PictureRuns runs = kit::EncodeRuns(pixels.data(), WIDTH, HEIGHT, WIDTH, scratch);
-  ASSERT_EQ(kit::ExpandRuns(runs), pixels);
+  std::vector<uint32_t> expanded(3, 0xdeadbeef);  // room already used, as the cache reuses it
+  kit::ExpandRuns(runs, expanded);
+  ASSERT_EQ(expanded, pixels);
   EXPECT_LT(runs.code.size() + runs.rowStart.size(), pixels.size()) << "runs save nothing";
 
   const struct {

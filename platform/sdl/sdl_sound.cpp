@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -165,14 +164,16 @@ int MixerVolume(int kitVolume) {
 // opens on a thread of its own while the game loads, and the sound calls made meanwhile wait, in
 // order, until it is open.
 struct Opening {
-  std::thread thread;
+  // An SDL thread rather than a std::thread: SDL frees what it keeps per thread (its error
+  // message) only for threads of its own.
+  SDL_Thread* thread = nullptr;
   std::atomic<bool> done{false};
   std::vector<std::function<void()>> waitingCalls;
 };
 
 Opening opening;
 
-void OpenOutput() {
+int OpenOutput(void*) {
   if ((Mix_Init(DECODERS) & DECODERS) != DECODERS) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Some sound decoders are missing: %s",
                 Mix_GetError());
@@ -184,14 +185,16 @@ void OpenOutput() {
                  SDL_GetError());
   }
   opening.done.store(true, std::memory_order_release);
+  return 0;
 }
 
 // True once the output is open, with the calls that waited for it carried out; false while it
 // is still opening, unless `wait` says to wait for it.
 bool OutputReady(bool wait) {
-  if (!opening.thread.joinable()) return true;
+  if (!opening.thread) return true;
   if (!wait && !opening.done.load(std::memory_order_acquire)) return false;
-  opening.thread.join();
+  SDL_WaitThread(opening.thread, nullptr);
+  opening.thread = nullptr;
   std::vector<std::function<void()>> calls;
   calls.swap(opening.waitingCalls);
   for (const std::function<void()>& call : calls)
@@ -279,7 +282,8 @@ namespace sdl_sound {
 
 void StartAudio() {
   opening.done = false;
-  opening.thread = std::thread(OpenOutput);
+  opening.thread = SDL_CreateThread(OpenOutput, "sound output", nullptr);
+  if (!opening.thread) OpenOutput(nullptr);
 }
 
 void FinishOpening() { OutputReady(false); }
