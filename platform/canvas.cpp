@@ -32,22 +32,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 std::array<uint32_t, SCREEN_WIDTH * SCREEN_HEIGHT> canvasPixels;
 
-pixman_image_t* Canvas() {
-  static pixman_image_t* canvas = pixman_image_create_bits(
-      PIXMAN_x8r8g8b8, SCREEN_WIDTH, SCREEN_HEIGHT, canvasPixels.data(), SCREEN_WIDTH * 4);
-  return canvas;
-}
-
-// A uniform alpha to multiply a draw by, one shared image per level.
-pixman_image_t* AlphaMask(int alpha) {
-  static std::array<pixman_image_t*, 256> masks{};
-  if (!masks[alpha]) {
-    pixman_color_t color{0, 0, 0, uint16_t(alpha * 257)};
-    masks[alpha] = pixman_image_create_solid_fill(&color);
-  }
-  return masks[alpha];
-}
-
 uint32_t BlendChannelwise(uint32_t over, uint32_t under, uint32_t alpha) {
   uint32_t result = 0;
   for (int shift = 0; shift < 24; shift += 8) {
@@ -186,22 +170,16 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
       SCREEN);
   if (area.Empty()) return 0;
 
-  // pixman maps each screen point back into the kept pixels: turn back, unscale, shift.
+  // Each screen point is mapped back into the kept pixels: turned back, unscaled, shifted.
   double inverse = 1.0 / scale;
   double a = cosine * inverse, b = sine * inverse;
-  pixman_transform_t toSource = {{
+  const FixedAffine toSource = {{
       {Fixed(a), Fixed(b), Fixed(-(a * x + b * y) - left)},
       {Fixed(-b), Fixed(a), Fixed(b * x - a * y - top)},
-      {0, 0, pixman_fixed_1},
   }};
-  const PlainImages plain = PlainPicture(*frame);
-  pixman_image_t* source = transparent ? plain.blended : plain.opaque;
-  pixman_image_set_transform(source, &toSource);
-  pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
-  pixman_image_composite32(PIXMAN_OP_OVER, source, alpha == 255 ? nullptr : AlphaMask(alpha),
-                           Canvas(), area.left, area.top, 0, 0, area.left, area.top,
-                           area.right - area.left, area.bottom - area.top);
-  pixman_image_set_transform(source, nullptr);
+  CompositeSampled(PlainPicture(*frame).data(), frame->keptWidth, frame->keptHeight, toSource,
+                   transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left, area.top,
+                   area.right, area.bottom);
   return 0;
 }
 

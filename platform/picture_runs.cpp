@@ -204,6 +204,14 @@ struct RowDraw {
   }
 };
 
+// One coordinate of a canvas pixel centre mapped into the picture, rounded as pixman rounds it:
+// whole and fractional parts of the point multiplied apart, the fractional sum rounded to 16.16.
+int64_t MapCentre(const int32_t (&row)[3], int64_t u, int64_t v) {
+  const int64_t whole = row[0] * (u >> 16) + row[1] * (v >> 16) + row[2];
+  const int64_t fraction = row[0] * (u & 0xffff) + row[1] * (v & 0xffff);
+  return whole + ((fraction + 0x8000) >> 16);
+}
+
 }  // namespace
 
 PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride,
@@ -238,6 +246,28 @@ void ExpandRuns(const PictureRuns& runs, std::vector<uint32_t>& pixels) {
         code += length;
       }
       x += length;
+    }
+  }
+}
+
+void CompositeSampled(const uint32_t* pixels, int width, int height, const FixedAffine& map,
+                      bool transparent, int alpha, uint32_t* canvas, int canvasStride, int left,
+                      int top, int right, int bottom) {
+  const RowDraw draw{transparent, uint32_t(alpha)};
+  constexpr int64_t HALF = 0x8000;
+  for (int y = top; y < bottom; ++y) {
+    const int64_t u = int64_t(left) << 16 | HALF, v = int64_t(y) << 16 | HALF;
+    // Along the row the point moves by the first column; a point exactly on a pixel's edge
+    // belongs to the pixel before it.
+    int64_t pictureX = MapCentre(map.row[0], u, v) - 1;
+    int64_t pictureY = MapCentre(map.row[1], u, v) - 1;
+    uint32_t* target = canvas + size_t(y) * canvasStride;
+    for (int x = left; x < right; ++x, pictureX += map.row[0][0], pictureY += map.row[1][0]) {
+      const int64_t column = pictureX >> 16, line = pictureY >> 16;
+      if (column < 0 || column >= width || line < 0 || line >= height) continue;
+      const uint32_t pixel = pixels[line * width + column];
+      if (transparent && Alpha(pixel) == 0) continue;
+      draw.Put(pixel, target[x]);
     }
   }
 }

@@ -1,9 +1,8 @@
 // Loaded picture frames, shared by the loader and the canvas.
 #pragma once
 
-#include <pixman.h>
-
 #include <cstdint>
+#include <vector>
 
 #include "platform/picture_runs.h"
 
@@ -33,17 +32,12 @@ struct PictureFrame {
   }
 };
 
-// Turned and scaled draws go through pixman, which needs plain pixels: the frame's kept pixels
-// expanded, as an image with its alpha and one with alpha ignored. The last few are kept.
-struct PlainImages {
-  pixman_image_t* blended;
-  pixman_image_t* opaque;
-};
-
 // Null for 0 and for a handle that was never given out. The frame's pixels may not be decoded yet.
 PictureFrame* FindPicture(int handle);
 // The same frame with its sheet decoded, waiting for the decoding if need be.
 const PictureFrame* DecodedPicture(int handle);
-PlainImages PlainPicture(const PictureFrame& frame);
+// Turned and scaled draws sample plain pixels: the frame's kept pixels expanded, row by row. The
+// copies of the frames drawn so lately are kept.
+const std::vector<uint32_t>& PlainPicture(const PictureFrame& frame);
 
 }  // namespace kit

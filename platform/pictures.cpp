@@ -51,17 +51,10 @@ std::vector<std::unique_ptr<Sheet>> sheets;
 std::vector<std::unique_ptr<PictureFrame>> frames;
 bool compositing = true;
 
-struct ImageRelease {
-  void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
-};
-using Image = std::unique_ptr<pixman_image_t, ImageRelease>;
-
-// The plain images of the frames drawn turned or scaled lately, most recent use last.
+// The plain pixels of the frames drawn turned or scaled lately, most recent use last.
 struct PlainCopy {
   const PictureFrame* frame = nullptr;
   std::vector<uint32_t> pixels;
-  Image blended;
-  Image opaque;
 };
 // Bounded by their pixels rather than their number: a scene turns dozens of small pictures (the
 // staff roll's names, the triangles' frames) beside a few large ones.
@@ -356,7 +349,7 @@ const PictureFrame* DecodedPicture(int handle) {
   return frame;
 }
 
-PlainImages PlainPicture(const PictureFrame& frame) {
+const std::vector<uint32_t>& PlainPicture(const PictureFrame& frame) {
   auto found = std::find_if(plainCopies.begin(), plainCopies.end(),
                             [&](const PlainCopy& copy) { return copy.frame == &frame; });
   if (found != plainCopies.end()) {
@@ -375,14 +368,9 @@ PlainImages PlainPicture(const PictureFrame& frame) {
     plainCopyPixels += pixels;
     copy.frame = &frame;
     ExpandRuns(frame.runs, copy.pixels);
-    const int stride = frame.keptWidth * 4;
-    copy.blended.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.keptWidth, frame.keptHeight,
-                                                copy.pixels.data(), stride));
-    copy.opaque.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, frame.keptWidth, frame.keptHeight,
-                                               copy.pixels.data(), stride));
     plainCopies.push_back(std::move(copy));
   }
-  return {plainCopies.back().blended.get(), plainCopies.back().opaque.get()};
+  return plainCopies.back().pixels;
 }
 
 void SetCompositing(bool on) { compositing = on; }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/picture_runs.h"
@@ -75,6 +77,13 @@ void PixmanDraw(std::vector<uint32_t>& pixels, bool transparent, int alpha,
   pixman_image_unref(target);
 }
 
+void ExpectSameCanvas(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& expected) {
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    ASSERT_EQ(drawn[i] & 0xffffff, expected[i] & 0xffffff)
+        << "pixel " << i % CANVAS_WIDTH << "," << i / CANVAS_WIDTH;
+  }
+}
+
 TEST(PictureRuns, DrawBitForBitWhatPixmanDrawsFromPlainPixels) {
   std::vector<uint32_t> pixels = MixedPicture();
   std::vector<uint32_t> scratch;
@@ -98,9 +107,65 @@ TEST(PictureRuns, DrawBitForBitWhatPixmanDrawsFromPlainPixels) {
         kit::CompositeRuns(runs, transparent, alpha, drawn.data(), CANVAS_WIDTH, left, top,
                            std::min(x + WIDTH, CANVAS_WIDTH), std::min(y + HEIGHT, CANVAS_HEIGHT),
                            left - x, top - y);
-        for (size_t i = 0; i < drawn.size(); ++i) {
-          ASSERT_EQ(drawn[i] & 0xffffff, expected[i] & 0xffffff)
-              << "pixel " << i % CANVAS_WIDTH << "," << i / CANVAS_WIDTH;
+        ExpectSameCanvas(drawn, expected);
+      }
+    }
+  }
+}
+
+// A picture turned by `angle` and scaled by `scale` around canvas point (x, y), through pixman
+// with its nearest filter: each canvas point mapped back into the picture.
+kit::FixedAffine TurnedAround(double x, double y, double scale, double angle) {
+  const double a = std::cos(angle) / scale, b = std::sin(angle) / scale;
+  const double row[2][3] = {{a, b, -(a * x + b * y) + WIDTH / 2.0},
+                            {-b, a, b * x - a * y + HEIGHT / 2.0}};
+  kit::FixedAffine map{};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 3; ++c)
+      map.row[r][c] = pixman_double_to_fixed(row[r][c]);
+  }
+  return map;
+}
+
+void PixmanDrawTurned(std::vector<uint32_t>& pixels, const kit::FixedAffine& map, bool transparent,
+                      int alpha, std::vector<uint32_t>& canvas) {
+  pixman_image_t* target = pixman_image_create_bits(PIXMAN_x8r8g8b8, CANVAS_WIDTH, CANVAS_HEIGHT,
+                                                    canvas.data(), CANVAS_WIDTH * 4);
+  pixman_image_t* source = pixman_image_create_bits(transparent ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8,
+                                                    WIDTH, HEIGHT, pixels.data(), WIDTH * 4);
+  pixman_transform_t transform = {{{map.row[0][0], map.row[0][1], map.row[0][2]},
+                                   {map.row[1][0], map.row[1][1], map.row[1][2]},
+                                   {0, 0, pixman_fixed_1}}};
+  pixman_image_set_transform(source, &transform);
+  pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  pixman_color_t fade{0, 0, 0, uint16_t(alpha * 257)};
+  pixman_image_t* mask = alpha == 255 ? nullptr : pixman_image_create_solid_fill(&fade);
+  pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, 0, 0, 0, 0, 0, 0, CANVAS_WIDTH,
+                           CANVAS_HEIGHT);
+  if (mask) pixman_image_unref(mask);
+  pixman_image_unref(source);
+  pixman_image_unref(target);
+}
+
+// Turned and scaled draws sample the plain pixels themselves rather than through pixman's general
+// path, which is several times slower; they must still pick exactly the pixels pixman picks.
+TEST(PictureRuns, TurnedDrawsPickThePixelsPixmanPicks) {
+  std::vector<uint32_t> pixels = MixedPicture();
+  for (double angle : {0.0, 0.0349, 0.5, 1.3, 3.0, -2.2, M_PI / 2}) {
+    for (double scale : {0.4, 0.62, 1.0, 1.5, 2.0}) {
+      for (bool transparent : {true, false}) {
+        for (int alpha : {255, 128}) {
+          for (auto [x, y] : {std::pair{20.0, 15.0}, std::pair{3.0, 41.0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "angle " << angle << " scale " << scale << " transparent "
+                         << transparent << " alpha " << alpha << " around " << x << "," << y);
+            const kit::FixedAffine map = TurnedAround(x, y, scale, angle);
+            std::vector<uint32_t> expected = Background(), drawn = Background();
+            PixmanDrawTurned(pixels, map, transparent, alpha, expected);
+            kit::CompositeSampled(pixels.data(), WIDTH, HEIGHT, map, transparent, alpha,
+                                  drawn.data(), CANVAS_WIDTH, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
+            ExpectSameCanvas(drawn, expected);
+          }
         }
       }
     }
