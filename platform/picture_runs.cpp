@@ -170,37 +170,58 @@ struct RowDraw {
 
   // Put for four pixels at a time in SSE2, in the same steps as pixman's own SSE2 code: each
   // channel widened to 16 bits, x * a / 255 as ((x * a + 128) * 257) >> 16, which equals the
-  // scalar form for every 8-bit x and a, and a saturating add. Returns how many were done.
-  int BlendFours(const uint32_t* pixels, uint32_t* target, int count) const {
+  // scalar form for every 8-bit x and a, and a saturating add.
+  void PutFour(__m128i source, uint32_t* target) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(0xff);
-    const __m128i fade = _mm_set1_epi16(int16_t(alpha));
-    const __m128i opaque = _mm_set1_epi32(int(0xff000000));
-    const auto multiply = MultiplyWide;
     const auto alphas = [](__m128i x) {
       return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
                                  _MM_SHUFFLE(3, 3, 3, 3));
     };
+    if (!transparent) source = _mm_or_si128(source, _mm_set1_epi32(int(0xff000000)));
+    __m128i sourceLow = _mm_unpacklo_epi8(source, zero);
+    __m128i sourceHigh = _mm_unpackhi_epi8(source, zero);
+    if (alpha != 255) {
+      const __m128i fade = _mm_set1_epi16(int16_t(alpha));
+      sourceLow = MultiplyWide(sourceLow, fade);
+      sourceHigh = MultiplyWide(sourceHigh, fade);
+    }
+    const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
+    const __m128i keptLow =
+        MultiplyWide(_mm_unpacklo_epi8(canvas, zero), _mm_xor_si128(alphas(sourceLow), full));
+    const __m128i keptHigh =
+        MultiplyWide(_mm_unpackhi_epi8(canvas, zero), _mm_xor_si128(alphas(sourceHigh), full));
+    const __m128i result =
+        _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh), _mm_packus_epi16(sourceLow, sourceHigh));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), result);
+  }
+
+  // Put for the pixels four at a time; returns how many were done.
+  int BlendFours(const uint32_t* pixels, uint32_t* target, int count) const {
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+      PutFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), target + i);
+    return i;
+  }
+
+  // Put for pixels of which many are fully transparent or fully opaque, as a turned sprite's
+  // are: four transparent ones leave the canvas as it is, four opaque ones unfaded replace it.
+  void PutSparse(const uint32_t* pixels, uint32_t* target, int count) const {
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-      __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-      if (!transparent) source = _mm_or_si128(source, opaque);
-      __m128i sourceLow = _mm_unpacklo_epi8(source, zero);
-      __m128i sourceHigh = _mm_unpackhi_epi8(source, zero);
-      if (alpha != 255) {
-        sourceLow = multiply(sourceLow, fade);
-        sourceHigh = multiply(sourceHigh, fade);
+      const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(source, _mm_setzero_si128())) == 0xffff) continue;
+      if (alpha == 255 &&
+          _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, opaque), opaque)) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), source);
+        continue;
       }
-      const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-      const __m128i keptLow =
-          multiply(_mm_unpacklo_epi8(canvas, zero), _mm_xor_si128(alphas(sourceLow), full));
-      const __m128i keptHigh =
-          multiply(_mm_unpackhi_epi8(canvas, zero), _mm_xor_si128(alphas(sourceHigh), full));
-      const __m128i result = _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh),
-                                           _mm_packus_epi16(sourceLow, sourceHigh));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), result);
+      PutFour(source, target + i);
     }
-    return i;
+    for (; i < count; ++i) {
+      if (pixels[i] != 0) Put(pixels[i], target[i]);
+    }
   }
 };
 
@@ -210,6 +231,29 @@ int64_t MapCentre(const int32_t (&row)[3], int64_t u, int64_t v) {
   const int64_t whole = row[0] * (u >> 16) + row[1] * (v >> 16) + row[2];
   const int64_t fraction = row[0] * (u & 0xffff) + row[1] * (v & 0xffff);
   return whole + ((fraction + 0x8000) >> 16);
+}
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+int64_t CeilDivide(int64_t a, int64_t b) { return -FloorDivide(-a, b); }
+
+// Narrows [first, last) to the steps i at which start + i * step lies within [0, highest].
+void KeepSteps(int64_t start, int64_t step, int64_t highest, int& first, int& last) {
+  int64_t low = first, high = last;
+  if (step == 0) {
+    if (start < 0 || start > highest) high = low;
+  } else if (step > 0) {
+    low = std::max(low, CeilDivide(-start, step));
+    high = std::min(high, FloorDivide(highest - start, step) + 1);
+  } else {
+    low = std::max(low, CeilDivide(highest - start, step));
+    high = std::min(high, FloorDivide(-start, step) + 1);
+  }
+  if (low >= high) {
+    last = first;
+    return;
+  }
+  first = int(low);
+  last = int(high);
 }
 
 }  // namespace
@@ -253,21 +297,31 @@ void ExpandRuns(const PictureRuns& runs, std::vector<uint32_t>& pixels) {
 void CompositeSampled(const uint32_t* pixels, int width, int height, const FixedAffine& map,
                       bool transparent, int alpha, uint32_t* canvas, int canvasStride, int left,
                       int top, int right, int bottom) {
-  const RowDraw draw{transparent, uint32_t(alpha)};
+  // The picked pixels are gathered a stretch of the row at a time, an opaque picture's made
+  // opaque, and blended as a transparent picture's.
+  const RowDraw draw{true, uint32_t(alpha)};
+  const uint32_t opaque = transparent ? 0 : 0xff000000;
+  constexpr int STRETCH = 256;
+  uint32_t picked[STRETCH];
   constexpr int64_t HALF = 0x8000;
+  const int64_t stepX = map.row[0][0], stepY = map.row[1][0];
   for (int y = top; y < bottom; ++y) {
     const int64_t u = int64_t(left) << 16 | HALF, v = int64_t(y) << 16 | HALF;
     // Along the row the point moves by the first column; a point exactly on a pixel's edge
     // belongs to the pixel before it.
-    int64_t pictureX = MapCentre(map.row[0], u, v) - 1;
-    int64_t pictureY = MapCentre(map.row[1], u, v) - 1;
-    uint32_t* target = canvas + size_t(y) * canvasStride;
-    for (int x = left; x < right; ++x, pictureX += map.row[0][0], pictureY += map.row[1][0]) {
-      const int64_t column = pictureX >> 16, line = pictureY >> 16;
-      if (column < 0 || column >= width || line < 0 || line >= height) continue;
-      const uint32_t pixel = pixels[line * width + column];
-      if (transparent && Alpha(pixel) == 0) continue;
-      draw.Put(pixel, target[x]);
+    const int64_t startX = MapCentre(map.row[0], u, v) - 1;
+    const int64_t startY = MapCentre(map.row[1], u, v) - 1;
+    // Only the stretch of the row whose points fall inside the picture is drawn.
+    int first = 0, last = right - left;
+    KeepSteps(startX, stepX, (int64_t(width) << 16) - 1, first, last);
+    KeepSteps(startY, stepY, (int64_t(height) << 16) - 1, first, last);
+    uint32_t* target = canvas + size_t(y) * canvasStride + left;
+    for (int from = first; from < last; from += STRETCH) {
+      const int count = std::min(STRETCH, last - from);
+      int64_t pictureX = startX + from * stepX, pictureY = startY + from * stepY;
+      for (int i = 0; i < count; ++i, pictureX += stepX, pictureY += stepY)
+        picked[i] = pixels[(pictureY >> 16) * width + (pictureX >> 16)] | opaque;
+      draw.PutSparse(picked, target + from, count);
     }
   }
 }

@@ -73,7 +73,7 @@ TEST(ArchiveTest, EmptyArchiveRoundTrips) {
 
 // Packs the entries into a file of that name in the test's temporary folder; its path.
 std::string WritePacked(const std::string& name, const std::vector<archive::Entry>& entries) {
-  const std::string path = ::testing::TempDir() + name;
+  std::string path = ::testing::TempDir() + name;
   const std::vector<uint8_t> packed = PackOrDie(entries);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(packed.data()),
