@@ -319,8 +319,15 @@ void CompositeSampled(const uint32_t* pixels, int width, int height, const Fixed
     for (int from = first; from < last; from += STRETCH) {
       const int count = std::min(STRETCH, last - from);
       int64_t pictureX = startX + from * stepX, pictureY = startY + from * stepY;
-      for (int i = 0; i < count; ++i, pictureX += stepX, pictureY += stepY)
-        picked[i] = pixels[(pictureY >> 16) * width + (pictureX >> 16)] | opaque;
+      if (stepY == 0) {
+        // Not turned: the whole stretch lies on one line of the picture.
+        const uint32_t* line = pixels + (pictureY >> 16) * width;
+        for (int i = 0; i < count; ++i, pictureX += stepX)
+          picked[i] = line[pictureX >> 16] | opaque;
+      } else {
+        for (int i = 0; i < count; ++i, pictureX += stepX, pictureY += stepY)
+          picked[i] = pixels[(pictureY >> 16) * width + (pictureX >> 16)] | opaque;
+      }
       draw.PutSparse(picked, target + from, count);
     }
   }
