@@ -204,6 +204,26 @@ struct RowDraw {
     return i;
   }
 
+  // A row the canvas does not clip, run after run without bounds to keep.
+  void WholeRow(const uint32_t* code, uint32_t* target, int width) const {
+    for (int x = 0; x < width;) {
+      const uint32_t header = *code++;
+      const int length = int(header & LENGTH_MASK);
+      switch (header >> KIND_SHIFT) {
+        case CLEAR:
+          Clear(target + x, length);
+          break;
+        case FILL:
+          Fill(*code++, target + x, length);
+          break;
+        default:
+          Copy(code, header >> KIND_SHIFT == SOLID_PIXELS, target + x, length);
+          code += length;
+      }
+      x += length;
+    }
+  }
+
   // Put for pixels of which many are fully transparent or fully opaque, as a turned sprite's
   // are: four transparent ones leave the canvas as it is, four opaque ones unfaded replace it.
   void PutSparse(const uint32_t* pixels, uint32_t* target, int count) const {
@@ -341,6 +361,10 @@ void CompositeRuns(const PictureRuns& runs, bool transparent, int alpha, uint32_
   for (int y = top; y < bottom; ++y) {
     const uint32_t* code = runs.code.data() + runs.rowStart[sourceY + y - top];
     uint32_t* target = canvas + size_t(y) * canvasStride + left - sourceX;
+    if (from == 0 && to == runs.width) {
+      draw.WholeRow(code, target, runs.width);
+      continue;
+    }
     for (int x = 0; x < to;) {
       const uint32_t kind = *code >> KIND_SHIFT;
       const int length = int(*code++ & LENGTH_MASK);
