@@ -17,8 +17,10 @@ enum RunKind : uint32_t {
 };
 constexpr int KIND_SHIFT = 30;
 constexpr uint32_t LENGTH_MASK = (1u << KIND_SHIFT) - 1;
-// Shorter stretches of one colour are cheaper kept among the literal pixels around them.
-constexpr int SHORTEST_FILL = 4;
+// Shorter stretches of one colour are cheaper kept among the literal pixels around them: every
+// run costs a branch the processor cannot foresee, and on a painted portrait, whose flat patches
+// are a few pixels wide, runs of four pixels or more made it draw three times slower.
+constexpr int SHORTEST_FILL = 16;
 
 uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 

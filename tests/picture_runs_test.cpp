@@ -29,13 +29,13 @@ uint32_t Premultiplied(uint32_t alpha, uint32_t rgb) {
 }
 
 // Each row is cut into stretches of every kind runs know: transparent, one opaque colour, one
-// translucent colour, opaque literals and translucent literals, of lengths from 1 to 9.
+// translucent colour, opaque literals and translucent literals, of lengths from 1 to 24.
 std::vector<uint32_t> MixedPicture() {
   std::vector<uint32_t> pixels;
   uint32_t state = 7;
   for (int y = 0; y < HEIGHT; ++y) {
     for (int x = 0; x < WIDTH;) {
-      const int length = std::min(int(Next(state) % 9) + 1, WIDTH - x);
+      const int length = std::min(int(Next(state) % 24) + 1, WIDTH - x);
       const uint32_t kind = Next(state) % 5, colour = Next(state);
       for (int i = 0; i < length; ++i, ++x) {
         const uint32_t literal = Next(state);
