@@ -170,8 +170,11 @@ struct DecodeScratch {
   std::vector<uint32_t> code;    // one frame's runs while they are encoded
 };
 
+// Most pixels of the game's pictures are fully opaque or fully clear, and need no arithmetic.
 uint32_t Premultiply(const uint8_t* rgba) {
   uint32_t alpha = rgba[3];
+  if (alpha == 255) return 0xff000000u | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+  if (alpha == 0) return 0;
   auto scale = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
   return alpha << 24 | scale(rgba[0]) << 16 | scale(rgba[1]) << 8 | scale(rgba[2]);
 }
