@@ -55,6 +55,17 @@ void FillRect(Rect rect, uint32_t color, int alpha) {
   }
 }
 
+// The frame's kept pixels with their top left corner at (left, top). A draw with transparency
+// blends by the picture's alpha; without, the picture's pixels replace the canvas as if opaque.
+// Either way the blend parameter then fades the result in.
+void DrawKeptPixels(const PictureFrame& frame, int left, int top, bool transparent, int alpha) {
+  Rect placed{left, top, left + frame.keptWidth, top + frame.keptHeight};
+  Rect area = Intersect(placed, SCREEN);
+  if (area.Empty()) return;
+  CompositeRuns(frame.runs, transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left,
+                area.top, area.right, area.bottom, area.left - placed.left, area.top - placed.top);
+}
+
 void TracePicture(const char* call, int x, int y, int handle, int transparent) {
   Trace("%s %d %d %s %d", call, x, y, PictureName(handle).c_str(), transparent ? 1 : 0);
 }
@@ -124,15 +135,8 @@ int DrawGraph(int x, int y, int handle, int transparent) {
   int alpha = DrawAlpha();
   if (!Compositing() || alpha == 0) return 0;
   const PictureFrame* frame = DecodedPicture(handle);
-  if (!frame->Visible()) return 0;
-  Rect placed{x + frame->trimX, y + frame->trimY, x + frame->trimX + frame->keptWidth,
-              y + frame->trimY + frame->keptHeight};
-  Rect area = Intersect(placed, SCREEN);
-  if (area.Empty()) return 0;
-  // A draw with transparency blends by the picture's alpha; without, the picture's pixels
-  // replace the canvas as if opaque. Either way the blend parameter then fades the result in.
-  CompositeRuns(frame->runs, transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left,
-                area.top, area.right, area.bottom, area.left - placed.left, area.top - placed.top);
+  if (frame->Visible())
+    DrawKeptPixels(*frame, x + frame->trimX, y + frame->trimY, transparent, alpha);
   return 0;
 }
 
@@ -177,6 +181,10 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
       {Fixed(a), Fixed(b), Fixed(-(a * x + b * y) - left)},
       {Fixed(-b), Fixed(a), Fixed(b * x - a * y - top)},
   }};
+  if (const auto corner = UnturnedCorner(toSource)) {
+    DrawKeptPixels(*frame, corner->first, corner->second, transparent, alpha);
+    return 0;
+  }
   CompositeSampled(PlainPicture(*frame).data(), frame->keptWidth, frame->keptHeight, toSource,
                    transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left, area.top,
                    area.right, area.bottom);

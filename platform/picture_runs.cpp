@@ -316,6 +316,15 @@ void ExpandRuns(const PictureRuns& runs, std::vector<uint32_t>& pixels) {
   }
 }
 
+std::optional<std::pair<int, int>> UnturnedCorner(const FixedAffine& map) {
+  constexpr int32_t ONE = 1 << 16;
+  if (map.row[0][0] != ONE || map.row[0][1] != 0 || map.row[1][0] != 0 || map.row[1][1] != ONE)
+    return std::nullopt;
+  // Canvas column u's centre lands on picture column u + shift, the edge counted as for sampling.
+  const auto shift = [](int32_t offset) { return int((int64_t(offset) + 0x7fff) >> 16); };
+  return std::pair{-shift(map.row[0][2]), -shift(map.row[1][2])};
+}
+
 void CompositeSampled(const uint32_t* pixels, int width, int height, const FixedAffine& map,
                       bool transparent, int alpha, uint32_t* canvas, int canvasStride, int left,
                       int top, int right, int bottom) {
@@ -323,8 +332,13 @@ void CompositeSampled(const uint32_t* pixels, int width, int height, const Fixed
   // opaque, and blended as a transparent picture's.
   const RowDraw draw{true, uint32_t(alpha)};
   const uint32_t opaque = transparent ? 0 : 0xff000000;
-  constexpr int STRETCH = 256;
+  constexpr int STRETCH = 1024;
   uint32_t picked[STRETCH];
+  // Scaled up but not turned, neighbouring rows read the same line of the picture at the same
+  // columns: what one picked, the next reuses.
+  const bool sameColumnsEveryRow = map.row[0][1] == 0;
+  const uint32_t* pickedLine = nullptr;
+  int pickedFrom = 0;
   constexpr int64_t HALF = 0x8000;
   const int64_t stepX = map.row[0][0], stepY = map.row[1][0];
   for (int y = top; y < bottom; ++y) {
@@ -344,8 +358,12 @@ void CompositeSampled(const uint32_t* pixels, int width, int height, const Fixed
       if (stepY == 0) {
         // Not turned: the whole stretch lies on one line of the picture.
         const uint32_t* line = pixels + (pictureY >> 16) * width;
-        for (int i = 0; i < count; ++i, pictureX += stepX)
-          picked[i] = line[pictureX >> 16] | opaque;
+        if (!sameColumnsEveryRow || line != pickedLine || from != pickedFrom) {
+          for (int i = 0; i < count; ++i, pictureX += stepX)
+            picked[i] = line[pictureX >> 16] | opaque;
+          pickedLine = line;
+          pickedFrom = from;
+        }
       } else {
         for (int i = 0; i < count; ++i, pictureX += stepX, pictureY += stepY)
           picked[i] = pixels[(pictureY >> 16) * width + (pictureX >> 16)] | opaque;

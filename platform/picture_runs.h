@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -41,6 +43,11 @@ void CompositeRuns(const PictureRuns& runs, bool transparent, int alpha, uint32_
 struct FixedAffine {
   int32_t row[2][3];
 };
+
+// Where a map neither turned nor scaled puts the picture's top left corner on the canvas. Such a
+// map shifts every pixel centre by the same amount, so it picks the picture's pixels moved by whole
+// pixels, which CompositeRuns draws far faster than sampling them; any other map gives nothing.
+std::optional<std::pair<int, int>> UnturnedCorner(const FixedAffine& map);
 
 // Draws plain premultiplied `pixels` (`width` x `height`, row by row) onto the canvas over the
 // area [left, right) x [top, bottom), each canvas pixel taking the picture pixel its centre falls

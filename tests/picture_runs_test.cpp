@@ -148,14 +148,18 @@ void PixmanDrawTurned(std::vector<uint32_t>& pixels, const kit::FixedAffine& map
 }
 
 // Turned and scaled draws sample the plain pixels themselves rather than through pixman's general
-// path, which is several times slower; they must still pick exactly the pixels pixman picks.
+// path, which is several times slower; they must still pick exactly the pixels pixman picks. Those
+// neither turned nor scaled are drawn from the runs, moved by whole pixels: the same pixels again,
+// whether the centre falls on a pixel's edge (odd sizes around whole points) or not.
 TEST(PictureRuns, TurnedDrawsPickThePixelsPixmanPicks) {
   std::vector<uint32_t> pixels = MixedPicture();
+  std::vector<uint32_t> scratch;
+  const kit::PictureRuns runs = kit::EncodeRuns(pixels.data(), WIDTH, HEIGHT, WIDTH, scratch);
   for (double angle : {0.0, 0.0349, 0.5, 1.3, 3.0, -2.2, M_PI / 2}) {
     for (double scale : {0.4, 0.62, 1.0, 1.5, 2.0}) {
       for (bool transparent : {true, false}) {
         for (int alpha : {255, 128}) {
-          for (auto [x, y] : {std::pair{20.0, 15.0}, std::pair{3.0, 41.0}}) {
+          for (auto [x, y] : {std::pair{20.0, 15.0}, std::pair{3.0, 41.0}, std::pair{20.5, 9.5}}) {
             SCOPED_TRACE(testing::Message()
                          << "angle " << angle << " scale " << scale << " transparent "
                          << transparent << " alpha " << alpha << " around " << x << "," << y);
@@ -164,6 +168,17 @@ TEST(PictureRuns, TurnedDrawsPickThePixelsPixmanPicks) {
             PixmanDrawTurned(pixels, map, transparent, alpha, expected);
             kit::CompositeSampled(pixels.data(), WIDTH, HEIGHT, map, transparent, alpha,
                                   drawn.data(), CANVAS_WIDTH, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
+            ExpectSameCanvas(drawn, expected);
+
+            const auto corner = kit::UnturnedCorner(map);
+            ASSERT_EQ(corner.has_value(), angle == 0.0 && scale == 1.0);
+            if (!corner) continue;
+            const auto [left, top] = *corner;
+            drawn = Background();
+            kit::CompositeRuns(
+                runs, transparent, alpha, drawn.data(), CANVAS_WIDTH, std::max(left, 0),
+                std::max(top, 0), std::min(left + WIDTH, CANVAS_WIDTH),
+                std::min(top + HEIGHT, CANVAS_HEIGHT), std::max(-left, 0), std::max(-top, 0));
             ExpectSameCanvas(drawn, expected);
           }
         }
