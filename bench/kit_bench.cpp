@@ -370,7 +370,10 @@ void BM_WholeStoryDecodeWaits(benchmark::State& state) {
   constexpr int PACED_FRAMES = 600;
   constexpr auto FRAME = std::chrono::nanoseconds(1'000'000'000 / 60);
   for (auto _ : state) {
-    if (!script || !EnterScratchFolder()) state.SkipWithError("cannot read the whole story");
+    if (!script || !EnterScratchFolder()) {
+      state.SkipWithError("cannot read the whole story");
+      break;
+    }
     headless::Reset();
     headless::SetInputScript(*script);
     headless::SetFrameLimit(WholeStoryFrames());

@@ -321,7 +321,9 @@ void AwaitDecoded(Sheet& sheet) {
 void PublishLoadedSheet(Sheet* sheet) {
   const std::lock_guard hold(decoding.lock);
   decoding.loaded.push_back(sheet);
-  decoding.sheetLoaded.notify_one();
+  // Every decoder is woken: the one that takes only small sheets passes a large one by, and woken
+  // alone it would leave the sheet to wait for the next load.
+  decoding.sheetLoaded.notify_all();
 }
 
 bool GridFits(const SheetGrid& grid, const spng_ihdr& header) {

@@ -167,8 +167,7 @@ void WaitForKey() {}
 
 int NowMs() { return headless::clockStart + (kit::CurrentFrame() - 1) * 1000 / 60; }
 
-// Every backend shares this signature; the SDL one keeps the bytes it is given.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// The headless build plays nothing; it only refuses what the window build could not play.
 bool SoundLoad(int id, const char*, const kit::Resource& file, int) {
   if (!headless::IsMp3(file) && !headless::IsOggVorbis(file)) return false;
   if (size_t(id) >= headless::sounds.size()) headless::sounds.resize(id + 1);
