@@ -2,14 +2,19 @@
 
 #include <spng.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "platform/archive.h"
+#include "platform/large_pages.h"
+#include "platform/plain_png.h"
 
 std::vector<std::vector<uint8_t>> ReadArchivedPngs(const std::string& archivePath,
                                                    const std::string& key) {
@@ -26,9 +31,22 @@ std::vector<std::vector<uint8_t>> ReadArchivedPngs(const std::string& archivePat
 
 namespace {
 
+// A PNG of the content tool's kind, small enough, is inflated whole by the game's decoder, into
+// room reused from file to file as the game's decoders reuse theirs; false for any other, left
+// to DecodeRows.
+bool DecodeWhole(const std::vector<uint8_t>& png, kit::LargePageBuffer<uint8_t>& copy,
+                 kit::LargePageBuffer<uint8_t>& image, kit::Inflater& inflater) {
+  const std::optional<kit::PlainPngSize> size = kit::PlainPngSizeOf(png);
+  if (!size || size->InflatedBytes() > kit::LARGEST_WHOLE_PNG_BYTES) return false;
+  const std::span file(copy.Reserve(png.size()), png.size());
+  std::copy(png.begin(), png.end(), file.begin());
+  kit::InflatePlainPng(file, *size, image.Reserve(size->InflatedBytes()), inflater);
+  return true;
+}
+
 // Row by row into one row's room, so the floor is the decoder's own work and nothing of storing
 // the pixels, which the game does its own way.
-void DecodeOne(const std::vector<uint8_t>& png, std::vector<uint8_t>& row) {
+void DecodeRows(const std::vector<uint8_t>& png, std::vector<uint8_t>& row) {
   std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(0), &spng_ctx_free);
   spng_ihdr header{};
   if (!ctx || spng_set_png_buffer(ctx.get(), png.data(), png.size()) ||
@@ -52,8 +70,11 @@ double DecodeFloorMs(const std::vector<std::vector<uint8_t>>& pngs, int threads)
   for (int i = 0; i < threads; ++i) {
     workers.emplace_back([&] {
       std::vector<uint8_t> row;
-      for (size_t file = next++; file < pngs.size(); file = next++)
-        DecodeOne(pngs[file], row);
+      kit::LargePageBuffer<uint8_t> copy, image;
+      kit::Inflater inflater;
+      for (size_t file = next++; file < pngs.size(); file = next++) {
+        if (!DecodeWhole(pngs[file], copy, image, inflater)) DecodeRows(pngs[file], row);
+      }
     });
   }
   for (std::thread& worker : workers)

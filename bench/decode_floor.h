@@ -10,7 +10,8 @@
 std::vector<std::vector<uint8_t>> ReadArchivedPngs(const std::string& archivePath,
                                                    const std::string& key);
 
-// Milliseconds to decode every file to RGBA on `threads` threads, row by row.
+// Milliseconds to decode every file to RGBA on `threads` threads: whole, as the game decodes the
+// content tool's kind of PNG when it is small enough, and otherwise row by row.
 double DecodeFloorMs(const std::vector<std::vector<uint8_t>>& pngs, int threads);
 
 // Resident memory of a process ("self" or a process number), in megabytes, from a line of its

@@ -3,7 +3,13 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/large_pages.h"
 
 namespace kit {
 namespace {
@@ -66,14 +72,19 @@ int FillLength(const uint32_t* row, int at, int width) {
   return end - at;
 }
 
-// Literal pixels run on until a transparent pixel or a stretch worth filling begins.
+// Literal pixels run on until a transparent pixel or a stretch worth filling begins. The stretch
+// of one colour the scan is in is followed as it goes, so each pixel is looked at once.
 int LiteralLength(const uint32_t* row, int at, int width) {
-  int end = at;
-  while (end < width && Alpha(row[end]) != 0 &&
-         !(end + SHORTEST_FILL <= width && SameRun(row, end, SHORTEST_FILL))) {
-    ++end;
+  int sameFrom = at;
+  for (int end = at; end < width; ++end) {
+    if (Alpha(row[end]) == 0) return std::max(end - at, 1);
+    if (row[end] != row[sameFrom]) {
+      sameFrom = end;
+    } else if (end - sameFrom + 1 == SHORTEST_FILL) {
+      return std::max(sameFrom - at, 1);
+    }
   }
-  return std::max(end - at, 1);
+  return width - at;
 }
 
 void EncodeRow(const uint32_t* row, int width, std::vector<uint32_t>& code) {
@@ -103,6 +114,34 @@ void EncodeRow(const uint32_t* row, int width, std::vector<uint32_t>& code) {
 __m128i MultiplyWide(__m128i x, __m128i a) {
   return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)),
                          _mm_set1_epi16(0x0101));
+}
+
+// Each pixel's alpha in all four of its 16-bit channels.
+__m128i BroadcastAlpha(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Four pixels as PNG keeps them, red first (0xaabbggrr read little-endian), as a8r8g8b8.
+__m128i RgbaToArgb(__m128i rgba) {
+  const __m128i alphaGreen = _mm_and_si128(rgba, _mm_set1_epi32(int(0xff00ff00)));
+  const __m128i blueRed = _mm_and_si128(rgba, _mm_set1_epi32(0x00ff00ff));
+  return _mm_or_si128(alphaGreen,
+                      _mm_or_si128(_mm_slli_epi32(blueRed, 16), _mm_srli_epi32(blueRed, 16)));
+}
+
+// Four a8r8g8b8 pixels with each colour channel times the pixel's alpha / 255, rounded; fully
+// opaque ones, most of the game's pixels, need no arithmetic.
+__m128i PremultiplyFour(__m128i pixels) {
+  const __m128i alphas = _mm_or_si128(pixels, _mm_set1_epi32(0x00ffffff));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(-1))) == 0xffff) return pixels;
+  const __m128i zero = _mm_setzero_si128();
+  // Alpha times 255 / 255 leaves each pixel's own alpha as it was.
+  const __m128i alphaKept = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+  const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+  const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+  return _mm_packus_epi16(MultiplyWide(low, _mm_or_si128(BroadcastAlpha(low), alphaKept)),
+                          MultiplyWide(high, _mm_or_si128(BroadcastAlpha(high), alphaKept)));
 }
 
 // One row's stretch [from, to) of the picture onto `target`, the canvas pixel under `from`.
@@ -176,10 +215,6 @@ struct RowDraw {
   void PutFour(__m128i source, uint32_t* target) const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(0xff);
-    const auto alphas = [](__m128i x) {
-      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
-                                 _MM_SHUFFLE(3, 3, 3, 3));
-    };
     if (!transparent) source = _mm_or_si128(source, _mm_set1_epi32(int(0xff000000)));
     __m128i sourceLow = _mm_unpacklo_epi8(source, zero);
     __m128i sourceHigh = _mm_unpackhi_epi8(source, zero);
@@ -189,10 +224,10 @@ struct RowDraw {
       sourceHigh = MultiplyWide(sourceHigh, fade);
     }
     const __m128i canvas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
-    const __m128i keptLow =
-        MultiplyWide(_mm_unpacklo_epi8(canvas, zero), _mm_xor_si128(alphas(sourceLow), full));
-    const __m128i keptHigh =
-        MultiplyWide(_mm_unpackhi_epi8(canvas, zero), _mm_xor_si128(alphas(sourceHigh), full));
+    const __m128i keptLow = MultiplyWide(_mm_unpacklo_epi8(canvas, zero),
+                                         _mm_xor_si128(BroadcastAlpha(sourceLow), full));
+    const __m128i keptHigh = MultiplyWide(_mm_unpackhi_epi8(canvas, zero),
+                                          _mm_xor_si128(BroadcastAlpha(sourceHigh), full));
     const __m128i result =
         _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh), _mm_packus_epi16(sourceLow, sourceHigh));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(target), result);
@@ -279,6 +314,77 @@ void KeepSteps(int64_t start, int64_t step, int64_t highest, int& first, int& la
 }
 
 }  // namespace
+
+void PremultiplyRgba(const uint8_t* rgba, int count, uint32_t* out) {
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + size_t(i) * 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), PremultiplyFour(RgbaToArgb(pixels)));
+  }
+  if (i == count) return;
+  // The last one to three pixels go through the same steps, padded out to four.
+  uint8_t padded[16] = {};
+  uint32_t premultiplied[4];
+  std::memcpy(padded, rgba + size_t(i) * 4, size_t(count - i) * 4);
+  _mm_storeu_si128(
+      reinterpret_cast<__m128i*>(premultiplied),
+      PremultiplyFour(RgbaToArgb(_mm_loadu_si128(reinterpret_cast<__m128i*>(padded)))));
+  std::memcpy(out + i, premultiplied, size_t(count - i) * sizeof(uint32_t));
+}
+
+namespace {
+
+// The runs of a thread's pictures go into its own block until it is full; what is left of a
+// block is never touched, so it takes no memory. A generation count tells a thread that its
+// block was given back.
+constexpr size_t RUN_BLOCK_BYTES = 32 << 20;
+
+struct RunBlocks {
+  std::mutex lock;
+  std::vector<std::pair<void*, size_t>> mapped;
+  std::atomic<uint64_t> generation{0};
+};
+RunBlocks runBlocks;
+
+struct RunCursor {
+  uint64_t generation = 0;
+  uint8_t* at = nullptr;
+  size_t left = 0;
+};
+thread_local RunCursor runCursor;
+
+uint8_t* MapRunBlock(size_t bytes) {
+  void* block = MapLargePages(bytes);
+  const std::lock_guard hold(runBlocks.lock);
+  runBlocks.mapped.emplace_back(block, bytes);
+  return static_cast<uint8_t*>(block);
+}
+
+}  // namespace
+
+void* TakeRunRoom(size_t bytes) {
+  constexpr size_t ALIGNMENT = 16;
+  bytes = (bytes + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+  // More than a quarter of a block, more than any picture's runs take, gets a block of its own.
+  if (bytes > RUN_BLOCK_BYTES / 4) return MapRunBlock(RoundUpToLargePages(bytes));
+  RunCursor& cursor = runCursor;
+  const uint64_t generation = runBlocks.generation.load(std::memory_order_acquire);
+  if (cursor.generation != generation || cursor.left < bytes) {
+    cursor = {generation, MapRunBlock(RUN_BLOCK_BYTES), RUN_BLOCK_BYTES};
+  }
+  void* taken = cursor.at;
+  cursor.at += bytes;
+  cursor.left -= bytes;
+  return taken;
+}
+
+void ForgetRunRoom() {
+  const std::lock_guard hold(runBlocks.lock);
+  runBlocks.generation.fetch_add(1, std::memory_order_acq_rel);
+  for (const auto& [block, bytes] : runBlocks.mapped)
+    UnmapLargePages(block, bytes);
+  runBlocks.mapped.clear();
+}
 
 PictureRuns EncodeRuns(const uint32_t* pixels, int width, int height, int stride,
                        std::vector<uint32_t>& scratch) {

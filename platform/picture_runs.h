@@ -7,6 +7,7 @@
 // the same, bit for bit, as one drawn from plain pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -14,12 +15,37 @@
 
 namespace kit {
 
+// Room for runs, taken from blocks of large pages and given back only all at once: pictures are
+// kept until the kit forgets them all, and on fresh 4 KB pages faulting the room in would cost
+// as much as encoding the runs.
+void* TakeRunRoom(size_t bytes);
+// Gives every block back. Only when no runs are left: the kit calls it as it forgets its
+// pictures, once the decoders have stopped.
+void ForgetRunRoom();
+
+template <typename T>
+struct RunAllocator {
+  using value_type = T;
+  RunAllocator() = default;
+  template <typename U>
+  explicit RunAllocator(const RunAllocator<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(TakeRunRoom(count * sizeof(T))); }
+  void deallocate(T*, size_t) {}
+  bool operator==(const RunAllocator&) const { return true; }
+};
+
+using RunWords = std::vector<uint32_t, RunAllocator<uint32_t>>;
+
 struct PictureRuns {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> code;      // per row: run headers, each followed by its pixels
-  std::vector<uint32_t> rowStart;  // where each row's runs begin in `code`
+  RunWords code;      // per row: run headers, each followed by its pixels
+  RunWords rowStart;  // where each row's runs begin in `code`
 };
+
+// `count` pixels of 8-bit RGBA, as PNG keeps them, as premultiplied a8r8g8b8 into `out`: each
+// colour channel times the pixel's alpha / 255, rounded to the nearest.
+void PremultiplyRgba(const uint8_t* rgba, int count, uint32_t* out);
 
 // Encodes `height` rows of `width` premultiplied a8r8g8b8 pixels, `stride` pixels apart. The
 // code is gathered in `scratch`, which keeps its room from one picture to the next, and copied

@@ -6,22 +6,24 @@
 // is loaded. So the game starts at once, and a run that never composites (the headless runner
 // without a screenshot) never decodes at all.
 #include <spng.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/large_pages.h"
 #include "platform/picture_store.h"
+#include "platform/plain_png.h"
 
 namespace kit {
 namespace {
@@ -40,7 +42,7 @@ struct Sheet {
   std::string name;
   SheetGrid grid{};
   std::vector<PictureFrame*> frames;
-  uint64_t pngBytes = 0;
+  uint64_t pixels = 0;
   std::optional<Resource> png;  // until decoded
   std::atomic<int> state{UNDECODED};
 };
@@ -65,8 +67,10 @@ size_t plainCopyPixels = 0;
 // The decoders take the sheets in load order, each as soon as it is loaded, and wait for the
 // next one to be loaded until they are stopped. One of them takes only small sheets, so that a
 // small picture a scene draws first (a menu, a name plate) never queues behind the large layers
-// loaded just before it.
-constexpr uint64_t SMALL_SHEET_BYTES = 64 * 1024;
+// loaded just before it. Small is counted in pixels, which is what decoding costs: it runs ahead
+// through the whole catalogue at start-up, and a well-compressed file of many pixels would take
+// that time from the layers the first frames draw.
+constexpr uint64_t SMALL_SHEET_PIXELS = 128 * 1024;
 
 struct BackgroundDecoding {
   std::mutex lock;
@@ -125,72 +129,41 @@ struct PngReader {
   }
 };
 
-// Buffers a decoding thread reuses from sheet to sheet: fresh memory is costly to touch, and
-// neither buffer needs clearing, since each is written before it is read.
-template <typename T>
-class ScratchBuffer {
- public:
-  ScratchBuffer() = default;
-  ScratchBuffer(const ScratchBuffer&) = delete;
-  ScratchBuffer& operator=(const ScratchBuffer&) = delete;
-  ~ScratchBuffer() { Release(); }
-
-  T* Reserve(size_t count) {
-    if (count > capacity_) {
-      Release();
-      bytes_ = RoundUp(count * sizeof(T), HUGE_PAGE);
-      void* at = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (at == MAP_FAILED) throw std::bad_alloc();
-      // A band of a wide sheet runs to megabytes; first touching it in large pages costs a
-      // fraction of touching it 4 KB at a time.
-      madvise(at, bytes_, MADV_HUGEPAGE);
-      data_ = static_cast<T*>(at);
-      capacity_ = bytes_ / sizeof(T);
-    }
-    return data_;
-  }
-
- private:
-  static constexpr size_t HUGE_PAGE = 2 << 20;
-  static size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
-  void Release() {
-    if (data_) munmap(data_, bytes_);
-    data_ = nullptr;
-    capacity_ = bytes_ = 0;
-  }
-
-  T* data_ = nullptr;
-  size_t capacity_ = 0;
-  size_t bytes_ = 0;
-};
-
+// Buffers a decoding thread reuses from sheet to sheet: fresh memory is costly to touch.
 struct DecodeScratch {
-  ScratchBuffer<uint8_t> band;   // a row of frames as RGBA, or a whole interlaced sheet
-  ScratchBuffer<uint32_t> kept;  // one frame's kept pixels, premultiplied
-  std::vector<uint32_t> code;    // one frame's runs while they are encoded
-};
+  LargePageBuffer<uint8_t> png;    // a whole PNG file, for the sheets decoded whole
+  LargePageBuffer<uint8_t> band;   // a row of frames as RGBA, or a whole sheet
+  LargePageBuffer<uint32_t> kept;  // one frame's kept pixels, premultiplied
+  std::vector<uint32_t> code;      // one frame's runs while they are encoded
+  Inflater inflater;
 
-// Most pixels of the game's pictures are fully opaque or fully clear, and need no arithmetic.
-uint32_t Premultiply(const uint8_t* rgba) {
-  uint32_t alpha = rgba[3];
-  if (alpha == 255) return 0xff000000u | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
-  if (alpha == 0) return 0;
-  auto scale = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return alpha << 24 | scale(rgba[0]) << 16 | scale(rgba[1]) << 8 | scale(rgba[2]);
-}
+  // Gives the buffers back, for a decoder with nothing to do.
+  void Release() {
+    png.Release();
+    band.Release();
+    kept.Release();
+    code = {};
+  }
+};
 
 // Finds the smallest rectangle of the frame holding every pixel that is not fully transparent.
+// Each row is searched from both ends only as far as its first such pixel.
 void TrimFrame(const uint8_t* band, size_t rowBytes, int left, PictureFrame& frame) {
-  int minX = frame.width, minY = frame.height, maxX = -1, maxY = -1;
+  const auto shown = [](const uint8_t* row, int x) { return row[size_t(x) * 4 + 3] != 0; };
+  int minX = frame.width, minY = -1, maxX = -1, maxY = -1;
   for (int y = 0; y < frame.height; ++y) {
     const uint8_t* row = band + y * rowBytes + size_t(left) * 4;
-    for (int x = 0; x < frame.width; ++x) {
-      if (row[x * 4 + 3] == 0) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = y;
-    }
+    int first = 0;
+    while (first < frame.width && !shown(row, first))
+      ++first;
+    if (first == frame.width) continue;
+    int last = frame.width - 1;
+    while (!shown(row, last))
+      --last;
+    minX = std::min(minX, first);
+    maxX = std::max(maxX, last);
+    if (minY < 0) minY = y;
+    maxY = y;
   }
   if (maxX < 0) return;
   frame.trimX = minX;
@@ -206,55 +179,90 @@ void KeepFramePixels(const uint8_t* band, size_t rowBytes, int left, PictureFram
   uint32_t* kept = scratch.kept.Reserve(size_t(frame.keptWidth) * frame.keptHeight);
   for (int y = 0; y < frame.keptHeight; ++y) {
     const uint8_t* source = band + (frame.trimY + y) * rowBytes + size_t(left + frame.trimX) * 4;
-    uint32_t* target = kept + size_t(y) * frame.keptWidth;
-    for (int x = 0; x < frame.keptWidth; ++x)
-      target[x] = Premultiply(source + x * 4);
+    PremultiplyRgba(source, frame.keptWidth, kept + size_t(y) * frame.keptWidth);
   }
   frame.runs = EncodeRuns(kept, frame.keptWidth, frame.keptHeight, frame.keptWidth, scratch.code);
+}
+
+// The rows of the grid that hold frames: a sheet may leave its last cells unused.
+int GridRowsUsed(const SheetGrid& grid) {
+  return std::min(grid.rows, (grid.frameCount + grid.columns - 1) / grid.columns);
+}
+
+// Keeps the frames of one row of the grid, cut from its band of RGBA rows.
+void CutBand(const uint8_t* band, size_t rowBytes, int gridRow, const Sheet& sheet,
+             DecodeScratch& scratch) {
+  const SheetGrid& grid = sheet.grid;
+  for (int column = 0; column < grid.columns; ++column) {
+    const int number = gridRow * grid.columns + column;
+    if (number >= grid.frameCount) break;
+    KeepFramePixels(band, rowBytes, column * grid.frameWidth, *sheet.frames[number], scratch);
+  }
+}
+
+void CutWholeImage(const uint8_t* image, size_t rowBytes, const Sheet& sheet,
+                   DecodeScratch& scratch) {
+  for (int row = 0; row < GridRowsUsed(sheet.grid); ++row)
+    CutBand(image + size_t(row) * sheet.grid.frameHeight * rowBytes, rowBytes, row, sheet, scratch);
 }
 
 // Decodes the sheet one row of frames at a time, so even the largest sheet never needs more
 // than one band of plain RGBA besides the kept frames.
 bool CutDecodedSheet(spng_ctx* ctx, const spng_ihdr& header, const Sheet& sheet,
                      DecodeScratch& scratch) {
-  const SheetGrid& grid = sheet.grid;
-  size_t rowBytes = size_t(header.width) * 4;
-  bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
-  uint8_t* image = nullptr;
-  if (interlaced) {
+  const size_t rowBytes = size_t(header.width) * 4;
+  if (header.interlace_method != SPNG_INTERLACE_NONE) {
     size_t size = 0;
     if (spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size)) return false;
-    image = scratch.band.Reserve(size);
+    uint8_t* image = scratch.band.Reserve(size);
     if (spng_decode_image(ctx, image, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) return false;
-  } else if (spng_decode_image(ctx, nullptr, 0, SPNG_FMT_RGBA8,
-                               SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE)) {
+    CutWholeImage(image, rowBytes, sheet, scratch);
+    return true;
+  }
+  if (spng_decode_image(ctx, nullptr, 0, SPNG_FMT_RGBA8,
+                        SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE)) {
     return false;
   }
-  uint8_t* band = interlaced ? nullptr : scratch.band.Reserve(rowBytes * grid.frameHeight);
-  for (int row = 0; row < grid.rows && row * grid.columns < grid.frameCount; ++row) {
-    const uint8_t* bandStart;
-    if (interlaced) {
-      bandStart = image + size_t(row) * grid.frameHeight * rowBytes;
-    } else {
-      for (int y = 0; y < grid.frameHeight; ++y) {
-        int result = spng_decode_row(ctx, band + y * rowBytes, rowBytes);
-        if (result != 0 && result != SPNG_EOI) return false;
-      }
-      bandStart = band;
+  const int bandHeight = sheet.grid.frameHeight;
+  uint8_t* band = scratch.band.Reserve(rowBytes * bandHeight);
+  for (int row = 0; row < GridRowsUsed(sheet.grid); ++row) {
+    for (int y = 0; y < bandHeight; ++y) {
+      const int result = spng_decode_row(ctx, band + y * rowBytes, rowBytes);
+      if (result != 0 && result != SPNG_EOI) return false;
     }
-    for (int column = 0; column < grid.columns; ++column) {
-      int number = row * grid.columns + column;
-      if (number >= grid.frameCount) break;
-      KeepFramePixels(bandStart, rowBytes, column * grid.frameWidth, *sheet.frames[number],
-                      scratch);
-    }
+    CutBand(band, rowBytes, row, sheet, scratch);
   }
   return true;
+}
+
+enum class WholeDecode { NOT_FOR_THIS_SHEET, DECODED, DAMAGED };
+
+// Decodes the sheet whole when it is a plain PNG small enough to hold whole.
+WholeDecode DecodeWholePlainPng(const Resource& file, const Sheet& sheet, DecodeScratch& scratch) {
+  uint8_t start[PLAIN_PNG_START_BYTES];
+  if (file.Size() < sizeof start || file.Size() > LARGEST_WHOLE_PNG_BYTES ||
+      !file.Read(0, start, sizeof start)) {
+    return WholeDecode::NOT_FOR_THIS_SHEET;
+  }
+  const std::optional<PlainPngSize> size = PlainPngSizeOf(start);
+  if (!size || size->width > MAX_SHEET_SIDE || size->height > MAX_SHEET_SIDE ||
+      size->InflatedBytes() > LARGEST_WHOLE_PNG_BYTES) {
+    return WholeDecode::NOT_FOR_THIS_SHEET;
+  }
+  const std::span png(scratch.png.Reserve(file.Size()), file.Size());
+  if (!file.Read(0, png.data(), png.size())) return WholeDecode::DAMAGED;
+  const std::optional<PlainPngRows> rows =
+      InflatePlainPng(png, *size, scratch.band.Reserve(size->InflatedBytes()), scratch.inflater);
+  if (!rows) return WholeDecode::DAMAGED;
+  CutWholeImage(rows->first, rows->stride, sheet, scratch);
+  return WholeDecode::DECODED;
 }
 
 // A sheet that passed its header check but whose pixels cannot be decoded keeps empty frames:
 // they draw nothing, and the player hears of it once.
 bool DecodePng(Sheet& sheet, DecodeScratch& scratch) {
+  const WholeDecode whole = DecodeWholePlainPng(*sheet.png, sheet, scratch);
+  if (whole != WholeDecode::NOT_FOR_THIS_SHEET) return whole == WholeDecode::DECODED;
   PngReader png(*sheet.png);
   spng_ihdr header{};
   return png.ReadHeader(header) && CutDecodedSheet(png.ctx, header, sheet, scratch);
@@ -279,21 +287,30 @@ bool ClaimSheet(Sheet& sheet) {
 
 // The next sheet for a decoder, once there is one; null when the decoders are to stop. A sheet
 // may be taken by both kinds of decoder: whichever claims it first decodes it.
-Sheet* TakeLoadedSheet(bool smallOnly) {
+// A decoder idle this long gives its buffers back: the catalogue is decoded, or the game is
+// loading nothing more for now. Shorter pauses between loads keep them.
+constexpr auto IDLE_BEFORE_RELEASE = std::chrono::milliseconds(200);
+
+Sheet* TakeLoadedSheet(bool smallOnly, DecodeScratch& scratch) {
   std::unique_lock hold(decoding.lock);
   size_t& next = smallOnly ? decoding.nextSmall : decoding.next;
+  const auto ready = [&] { return decoding.stopping || next < decoding.loaded.size(); };
   for (;;) {
-    decoding.sheetLoaded.wait(hold,
-                              [&] { return decoding.stopping || next < decoding.loaded.size(); });
+    if (!decoding.sheetLoaded.wait_for(hold, IDLE_BEFORE_RELEASE, ready)) {
+      hold.unlock();
+      scratch.Release();
+      hold.lock();
+      decoding.sheetLoaded.wait(hold, ready);
+    }
     if (decoding.stopping) return nullptr;
     Sheet* sheet = decoding.loaded[next++];
-    if (!smallOnly || sheet->pngBytes <= SMALL_SHEET_BYTES) return sheet;
+    if (!smallOnly || sheet->pixels <= SMALL_SHEET_PIXELS) return sheet;
   }
 }
 
 void DecodeInBackground(bool smallOnly) {
   DecodeScratch scratch;
-  while (Sheet* sheet = TakeLoadedSheet(smallOnly)) {
+  while (Sheet* sheet = TakeLoadedSheet(smallOnly, scratch)) {
     if (ClaimSheet(*sheet)) DecodeSheet(*sheet, scratch);
   }
 }
@@ -409,6 +426,7 @@ void ForgetPictures() {
   plainCopyPixels = 0;
   frames.clear();
   sheets.clear();
+  ForgetRunRoom();
   decodeWaits = 0;
 }
 
@@ -427,7 +445,7 @@ int LoadDivGraph(const char* file, int frameCount, int columns, int rows, int fr
   auto sheet = std::make_unique<Sheet>();
   sheet->name = BaseName(file);
   sheet->grid = grid;
-  sheet->pngBytes = png->Size();
+  sheet->pixels = uint64_t(header.width) * header.height;
   sheet->png = std::move(png);
   const int sheetIndex = int(sheets.size());
   for (int i = 0; i < frameCount; ++i) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ pkg-config make libsdl2-dev libsdl2-mixer-dev libmpg123-dev libpixman-1-dev libspng-dev
+packages=(cmake g++ pkg-config make libsdl2-dev libsdl2-mixer-dev libmpg123-dev libpixman-1-dev libspng-dev libdeflate-dev
   zlib1g-dev libvorbis-dev libmp3lame-dev libgtest-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libfluidsynth-dev fluid-soundfont-gm fonts-comfortaa
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14 xvfb xdotool dpkg-dev)

@@ -27,17 +27,22 @@ TestPicture SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b,
   return picture;
 }
 
-std::vector<uint8_t> EncodePng(const TestPicture& picture) {
+namespace {
+
+std::vector<uint8_t> EncodeSamples(int width, int height, uint8_t colourType,
+                                   const std::vector<uint8_t>& samples,
+                                   std::optional<int> filterChoice) {
   spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
   spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  if (filterChoice) spng_set_option(ctx, SPNG_FILTER_CHOICE, *filterChoice);
   spng_ihdr header{};
-  header.width = picture.width;
-  header.height = picture.height;
+  header.width = uint32_t(width);
+  header.height = uint32_t(height);
   header.bit_depth = 8;
-  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  header.color_type = colourType;
   spng_set_ihdr(ctx, &header);
-  int error = spng_encode_image(ctx, picture.rgba.data(), picture.rgba.size(), SPNG_FMT_PNG,
-                                SPNG_ENCODE_FINALIZE);
+  int error =
+      spng_encode_image(ctx, samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
   size_t size = 0;
   auto* png = static_cast<uint8_t*>(spng_get_png_buffer(ctx, &size, &error));
   std::vector<uint8_t> bytes(png, png + size);
@@ -45,6 +50,18 @@ std::vector<uint8_t> EncodePng(const TestPicture& picture) {
   spng_ctx_free(ctx);
   EXPECT_EQ(error, 0);
   return bytes;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const TestPicture& picture, std::optional<int> filterChoice) {
+  return EncodeSamples(picture.width, picture.height, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, picture.rgba,
+                       filterChoice);
+}
+
+std::vector<uint8_t> EncodeGreyPng(int width, int height, uint8_t grey) {
+  return EncodeSamples(width, height, SPNG_COLOR_TYPE_GRAYSCALE,
+                       std::vector<uint8_t>(size_t(width) * height, grey), {});
 }
 
 TempFolder::TempFolder() {

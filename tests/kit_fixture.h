@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ struct TestPicture {
 };
 
 TestPicture SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-std::vector<uint8_t> EncodePng(const TestPicture& picture);
+// Encoded as the content tool writes pictures, 8-bit RGBA and not interlaced, each row with the
+// filter libspng picks among `filterChoice` (one of its SPNG_FILTER_CHOICE sets; all unless given).
+std::vector<uint8_t> EncodePng(const TestPicture& picture, std::optional<int> filterChoice = {});
+// An 8-bit grey PNG of one shade: a kind the content tool never writes.
+std::vector<uint8_t> EncodeGreyPng(int width, int height, uint8_t grey);
 
 // A folder of its own under the system's temporary folder, removed with the object.
 class TempFolder {

@@ -174,6 +174,21 @@ TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
   EXPECT_EQ(LoadDivGraph("aaabbb/../aaabbb/grid.png", 1, 1, 1, 2, 2, unused), -1);
 }
 
+// Sheets of every kind of PNG decode, not only the content tool's kind; one whose pixels are
+// damaged loads, its header being sound, and draws nothing.
+TEST_F(KitTest, SheetsOfOtherKindsDecodeAndDamagedOnesDrawNothing) {
+  std::vector<uint8_t> damaged = EncodePng(SolidPicture(4, 4, 255, 0, 0, 255));
+  damaged.resize(damaged.size() - 20);
+  Start({}, {{"grey.png", EncodeGreyPng(4, 4, 90)}, {"damaged.png", damaged}});
+  const int grey = LoadOne("grey.png", 4, 4);
+  const int broken = LoadOne("damaged.png", 4, 4);
+  DrawBox(0, 0, 640, 480, WHITE, TRUE);
+  DrawGraph(0, 0, grey, TRUE);
+  DrawGraph(10, 10, broken, TRUE);
+  ExpectPixelNear(1, 1, {90, 90, 90});
+  ExpectPixelNear(11, 11, {255, 255, 255});
+}
+
 // The window build decodes each sheet behind the game from the moment it is loaded; a draw that
 // finds its sheet undecoded decodes it itself, and that wait is counted.
 TEST_F(KitTest, SheetsAreDecodedBehindTheGameAsTheyLoadAndWaitsAreCounted) {

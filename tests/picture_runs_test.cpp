@@ -187,4 +187,25 @@ TEST(PictureRuns, TurnedDrawsPickThePixelsPixmanPicks) {
   }
 }
 
+TEST(PictureRuns, PremultiplyEveryChannelUnderEveryAlphaRounded) {
+  std::vector<uint8_t> rgba;
+  std::vector<uint32_t> expected;
+  for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+    for (uint32_t channel = 0; channel < 256; ++channel) {
+      const uint32_t red = channel, green = 255 - channel, blue = channel / 2;
+      rgba.insert(rgba.end(), {uint8_t(red), uint8_t(green), uint8_t(blue), uint8_t(alpha)});
+      expected.push_back(Premultiplied(alpha, red << 16 | green << 8 | blue));
+    }
+  }
+  // In stretches of one to seven pixels, so that the last few of a row, done on their own, are
+  // covered as well as the four done at once.
+  std::vector<uint32_t> premultiplied(expected.size());
+  size_t stretch = 1;
+  for (size_t at = 0; at < expected.size(); at += stretch, stretch = stretch % 7 + 1) {
+    stretch = std::min(stretch, expected.size() - at);
+    kit::PremultiplyRgba(&rgba[at * 4], int(stretch), &premultiplied[at]);
+  }
+  EXPECT_EQ(premultiplied, expected);
+}
+
 }  // namespace

@@ -1,0 +1,69 @@
+// Fresh memory in 2 MB pages, for the pictures' decoding buffers and their runs. The first touch
+// of a 4 KB page costs a fault, which on a virtual machine is dearer than writing the page; a
+// picture of megabytes touches hundreds of them, and a large page takes one fault for 512.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace kit {
+
+constexpr size_t LARGE_PAGE = 2 << 20;
+
+inline size_t RoundUpToLargePages(size_t bytes) {
+  return (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+}
+
+// `bytes` (a multiple of LARGE_PAGE) starting on a large page, so that every page of it can be
+// large. Throws std::bad_alloc when the system has no room.
+inline void* MapLargePages(size_t bytes) {
+  void* mapped =
+      mmap(nullptr, bytes + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  // The part of the mapping before its first large page, and as much after the part kept, go.
+  const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(mapped) % LARGE_PAGE) % LARGE_PAGE;
+  uint8_t* start = static_cast<uint8_t*>(mapped) + head;
+  if (head > 0) munmap(mapped, head);
+  munmap(start + bytes, LARGE_PAGE - head);
+  madvise(start, bytes, MADV_HUGEPAGE);
+  return start;
+}
+
+inline void UnmapLargePages(void* at, size_t bytes) { munmap(at, bytes); }
+
+// A buffer reused from one job to the next, grown in large pages and never cleared: each use
+// writes it before reading it.
+template <typename T>
+class LargePageBuffer {
+ public:
+  LargePageBuffer() = default;
+  LargePageBuffer(const LargePageBuffer&) = delete;
+  LargePageBuffer& operator=(const LargePageBuffer&) = delete;
+  ~LargePageBuffer() { Release(); }
+
+  T* Reserve(size_t count) {
+    if (count > capacity_) {
+      Release();
+      bytes_ = RoundUpToLargePages(count * sizeof(T));
+      data_ = static_cast<T*>(MapLargePages(bytes_));
+      capacity_ = bytes_ / sizeof(T);
+    }
+    return data_;
+  }
+
+  void Release() {
+    if (data_) UnmapLargePages(data_, bytes_);
+    data_ = nullptr;
+    capacity_ = bytes_ = 0;
+  }
+
+ private:
+  T* data_ = nullptr;
+  size_t capacity_ = 0;
+  size_t bytes_ = 0;
+};
+
+}  // namespace kit
