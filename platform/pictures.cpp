@@ -285,12 +285,12 @@ bool ClaimSheet(Sheet& sheet) {
   return sheet.state.compare_exchange_strong(expected, DECODING, std::memory_order_acq_rel);
 }
 
-// The next sheet for a decoder, once there is one; null when the decoders are to stop. A sheet
-// may be taken by both kinds of decoder: whichever claims it first decodes it.
 // A decoder idle this long gives its buffers back: the catalogue is decoded, or the game is
 // loading nothing more for now. Shorter pauses between loads keep them.
 constexpr auto IDLE_BEFORE_RELEASE = std::chrono::milliseconds(200);
 
+// The next sheet for a decoder, once there is one; null when the decoders are to stop. A sheet
+// may be taken by both kinds of decoder: whichever claims it first decodes it.
 Sheet* TakeLoadedSheet(bool smallOnly, DecodeScratch& scratch) {
   std::unique_lock hold(decoding.lock);
   size_t& next = smallOnly ? decoding.nextSmall : decoding.next;
