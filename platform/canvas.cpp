@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -92,21 +90,6 @@ std::vector<uint8_t> EncodeRgbPng(const std::vector<uint8_t>& rgb) {
   return png;
 }
 
-// Written beside `path` first and renamed over it once whole, so a full disk leaves no half
-// picture behind and an older picture of that name stays as it was.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string draft = path + ".part";
-  FILE* file = fopen(draft.c_str(), "wb");
-  if (!file) return false;
-  bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = fclose(file) == 0 && written;
-  if (written && rename(draft.c_str(), path.c_str()) == 0) return true;
-  const int cause = errno;  // for the caller's message, past the clean-up
-  remove(draft.c_str());
-  errno = cause;
-  return false;
-}
-
 }  // namespace
 
 const uint32_t* CanvasPixels() { return canvasPixels.data(); }
@@ -123,7 +106,7 @@ bool SaveCanvasPng(const std::string& path) {
     rgb[i * 3 + 2] = canvasPixels[i] & 0xff;
   }
   std::vector<uint8_t> png = EncodeRgbPng(rgb);
-  return !png.empty() && WriteWholeFile(path, png);
+  return !png.empty() && ReplaceFileDurably(path.c_str(), png.data(), png.size()) == 0;
 }
 
 }  // namespace kit

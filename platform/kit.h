@@ -2,6 +2,8 @@
 // Game code includes this header only; SDL, pixman and the decoders stay behind it.
 #pragma once
 
+#include <cstddef>
+
 constexpr int TRUE = 1;
 constexpr int FALSE = 0;
 
@@ -78,3 +80,10 @@ int GetNowCount();  // milliseconds
 // One line, printf-style and without its line end, to the kit's log on the error output: for a
 // fault the player should hear of, such as a save that could not be written. Returns 0.
 int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Replaces the file at `path` with `size` bytes so that even a power cut leaves the old file whole
+// or the new one: the bytes go to a draft beside the file and reach the disk before the draft is
+// renamed over it. Returns 0, or -1 with errno saying why, the old file untouched and no draft
+// left; only when the folder alone could not be flushed is the new file in place, though it may
+// not survive a power cut.
+int ReplaceFileDurably(const char* path, const void* bytes, size_t size);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,15 @@ const uint32_t* CanvasPixels();
 int CanvasStrideBytes();
 uint32_t CanvasPixel(int x, int y);
 void ClearCanvas();
-// Writes the canvas as an RGB PNG; false when the file cannot be written, and then nothing is
-// left at `path` but what was there before.
+// Writes the canvas as an RGB PNG through ReplaceFileDurably; false when the file cannot be
+// written, and then nothing is left at `path` but what was there before.
 bool SaveCanvasPng(const std::string& path);
+
+// The steps ReplaceFileDurably takes with the operating system, in this order.
+enum class ReplaceStep { CREATE_DRAFT, WRITE_DRAFT, FLUSH_DRAFT, RENAME_DRAFT, FLUSH_FOLDER };
+// Called before each step; an error number it returns fails that step instead, as a failing disk
+// would. For tests of what each failure leaves behind; unset, every step runs.
+void SetReplaceStepHook(std::function<int(ReplaceStep)> hook);
 
 // Screenshots (F12 in the window build) go to $XDG_PICTURES_DIR/Velmora, else
 // $HOME/Pictures/Velmora; nothing when neither names an absolute folder. Both come as read from

@@ -31,9 +31,6 @@ int32_t* ProgressSlot(int slot) {
 namespace {
 
 constexpr const char* SAVE_FILE = "eeefff.vm";
-// The new record is written here first and renamed over the save file only once it is whole,
-// so a crash or a full disk mid-write never costs the previous save.
-constexpr const char* SAVE_FILE_DRAFT = "eeefff.vm.tmp";
 
 int32_t Decode(const int32_t* record, int slot) {
   return record[slot] / saveSlotCodes[slot].multiplier - saveSlotCodes[slot].offset;
@@ -67,12 +64,6 @@ void FromLittleEndian(const uint8_t* bytes, int32_t* record) {
   }
 }
 
-// Called right after the failed call, while errno still says why.
-void ReportUnsaved(const char* step, const char* file) {
-  LogLine("the game was not saved: %s %s (%s); play goes on without saving", step, file,
-          strerror(errno));
-}
-
 void ReportNotLoaded(const char* why) {
   LogLine("the save file %s was not loaded (%s); progress is left as it was", SAVE_FILE, why);
 }
@@ -89,21 +80,11 @@ void SaveGame() {
 
   uint8_t bytes[SAVE_RECORD_SLOTS * 4];
   ToLittleEndian(saveBuffer, bytes);
-  FILE* draft = fopen(SAVE_FILE_DRAFT, "wb");
-  if (!draft) {
-    ReportUnsaved("cannot create", SAVE_FILE_DRAFT);
-    return;
+  // Written so that a crash, a full disk or a power cut never costs the previous save.
+  if (ReplaceFileDurably(SAVE_FILE, bytes, sizeof bytes) != 0) {
+    LogLine("the game was not saved: cannot write %s (%s); play goes on without saving", SAVE_FILE,
+            strerror(errno));
   }
-  bool written = fwrite(bytes, sizeof bytes, 1, draft) == 1;
-  written = fclose(draft) == 0 && written;
-  if (!written) {
-    ReportUnsaved("cannot write", SAVE_FILE_DRAFT);
-  } else if (rename(SAVE_FILE_DRAFT, SAVE_FILE) != 0) {
-    ReportUnsaved("cannot replace", SAVE_FILE);
-  } else {
-    return;
-  }
-  remove(SAVE_FILE_DRAFT);
 }
 
 void LoadGame() {

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "field/field_reset.h"
+#include "platform/kit_internal.h"
 #include "state/progress.h"
 #include "state/save_file.h"
 #include "tests/kit_fixture.h"
@@ -149,14 +153,14 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
   SaveGame();
   std::string previous = FileBytes("eeefff.vm");
   // Where the new record would be written first there is a folder: the write fails.
-  std::filesystem::create_directory("eeefff.vm.tmp");
+  std::filesystem::create_directory("eeefff.vm.part");
   bonusUnlocked = 1;
   SaveGame();
   EXPECT_EQ(FileBytes("eeefff.vm"), previous);
-  std::filesystem::remove("eeefff.vm.tmp");
+  std::filesystem::remove("eeefff.vm.part");
   SaveGame();
   EXPECT_NE(FileBytes("eeefff.vm"), previous);
-  EXPECT_FALSE(std::filesystem::exists("eeefff.vm.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("eeefff.vm.part"));
 }
 
 // Each fault is set up after a good save in a folder of its own; play must go on with a line in
@@ -170,8 +174,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
   };
   const Fault faults[] = {
       {"the draft's name taken by a folder",
-       [](const fs::path&) { fs::create_directory("eeefff.vm.tmp"); }, true},
-      {"a full device", [](const fs::path&) { fs::create_symlink("/dev/full", "eeefff.vm.tmp"); },
+       [](const fs::path&) { fs::create_directory("eeefff.vm.part"); }, true},
+      {"a full device", [](const fs::path&) { fs::create_symlink("/dev/full", "eeefff.vm.part"); },
        true},
       {"the save replaced by a folder",
        [](const fs::path&) {
@@ -202,6 +206,62 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
       EXPECT_EQ(FileBytes("eeefff.vm"), previous);
     }
     fs::current_path(work_.path());
+  }
+}
+
+// Records the steps of every durable replace while it lives, failing the one named with EIO.
+class ReplaceSteps {
+ public:
+  explicit ReplaceSteps(std::optional<kit::ReplaceStep> failing = {}) {
+    kit::SetReplaceStepHook([this, failing](kit::ReplaceStep step) {
+      taken.push_back(step);
+      return step == failing ? EIO : 0;
+    });
+  }
+  ~ReplaceSteps() { kit::SetReplaceStepHook(nullptr); }
+  ReplaceSteps(const ReplaceSteps&) = delete;
+  ReplaceSteps& operator=(const ReplaceSteps&) = delete;
+
+  std::vector<kit::ReplaceStep> taken;
+};
+
+TEST_F(SaveFileTest, ASaveReachesTheDiskBeforeItReplacesThePreviousOne) {
+  using enum kit::ReplaceStep;
+  ReplaceSteps steps;
+  SaveGame();
+  EXPECT_EQ(steps.taken,
+            (std::vector{CREATE_DRAFT, WRITE_DRAFT, FLUSH_DRAFT, RENAME_DRAFT, FLUSH_FOLDER}));
+  EXPECT_EQ(FileBytes("eeefff.vm").size(), 200u);
+}
+
+// Only once the draft is renamed is the new save in place; a failure before that leaves the
+// previous save and no draft, and each is logged.
+TEST_F(SaveFileTest, ASaveFailingAtAnyStepKeepsThePreviousSaveOrTheWholeNewOne) {
+  using enum kit::ReplaceStep;
+  gameStarted = 1;
+  SaveGame();
+  const std::string previous = FileBytes("eeefff.vm");
+  for (kit::ReplaceStep failing :
+       {CREATE_DRAFT, WRITE_DRAFT, FLUSH_DRAFT, RENAME_DRAFT, FLUSH_FOLDER}) {
+    SCOPED_TRACE(int(failing));
+    bonusUnlocked = 1;
+    LogCapture log;
+    {
+      ReplaceSteps steps(failing);
+      SaveGame();
+      EXPECT_EQ(steps.taken.back(), failing) << "no step is taken after a failed one";
+    }
+    EXPECT_NE(log.Text().find("not saved: cannot write eeefff.vm (Input/output error)"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_FALSE(std::filesystem::exists("eeefff.vm.part"));
+    if (failing == FLUSH_FOLDER) {
+      EXPECT_NE(FileBytes("eeefff.vm"), previous);
+    } else {
+      EXPECT_EQ(FileBytes("eeefff.vm"), previous);
+    }
+    bonusUnlocked = 0;
+    SaveGame();
   }
 }
 
