@@ -1,11 +1,14 @@
 // What the kit asks of the operating system's files, done the POSIX way: replacing a file whole
-// and durably.
+// and durably, through the links that lead to it.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,10 +32,49 @@ auto Take(ReplaceStep step, Call call) -> decltype(call()) {
   return call();
 }
 
+// The system itself gives up on a path after this many links, calling it a loop.
+constexpr int MOST_LINKS_FOLLOWED = 40;
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a symbolic link points, relative targets taken from the link's own folder.
+std::optional<std::string> LinkTarget(const std::string& link) {
+  char target[PATH_MAX];
+  const ssize_t length = readlink(link.c_str(), target, sizeof target);
+  if (length < 0) return std::nullopt;
+  if (size_t(length) == sizeof target) {
+    errno = ENAMETOOLONG;
+    return std::nullopt;
+  }
+  const std::string read(target, size_t(length));
+  return read.starts_with('/') ? read : FolderOf(link) + "/" + read;
+}
+
+// The file a write to `path` is meant for: where its chain of symbolic links ends, which need not
+// exist yet. Nothing, with errno set, for a loop of links, a folder (never replaced by a file) or
+// a path that cannot be looked at.
+std::optional<std::string> FileLinkedFrom(std::string path) {
+  for (int links = 0; links <= MOST_LINKS_FOLLOWED; ++links) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+      if (errno == ENOENT) return path;
+      return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode)) {
+      errno = EISDIR;
+      return std::nullopt;
+    }
+    if (!S_ISLNK(status.st_mode)) return path;
+    const std::optional<std::string> target = LinkTarget(path);
+    if (!target) return std::nullopt;
+    path = *target;
+  }
+  errno = ELOOP;
+  return std::nullopt;
 }
 
 bool WriteAll(int file, const void* data, size_t size) {
@@ -91,12 +133,15 @@ void SetReplaceStepHook(std::function<int(ReplaceStep)> hook) { replaceStepHook 
 
 int ReplaceFileDurably(const char* path, const void* bytes, size_t size) {
   using namespace kit;
+  const std::optional<std::string> target = FileLinkedFrom(path);
+  if (!target) return -1;
   // Beside the file it replaces, so that the rename stays within one file system.
-  const std::string draft = std::string(path) + ".part";
+  const std::string draft = *target + ".part";
   if (!WriteDraft(draft, bytes, size)) return -1;
-  if (Take(ReplaceStep::RENAME_DRAFT, [&] { return rename(draft.c_str(), path); }) != 0) {
+  if (Take(ReplaceStep::RENAME_DRAFT, [&] { return rename(draft.c_str(), target->c_str()); }) !=
+      0) {
     DropDraft(draft);
     return -1;
   }
-  return Take(ReplaceStep::FLUSH_FOLDER, [&] { return FlushFolder(FolderOf(path)); });
+  return Take(ReplaceStep::FLUSH_FOLDER, [&] { return FlushFolder(FolderOf(*target)); });
 }

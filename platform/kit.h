@@ -83,7 +83,8 @@ int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Replaces the file at `path` with `size` bytes so that even a power cut leaves the old file whole
 // or the new one: the bytes go to a draft beside the file and reach the disk before the draft is
-// renamed over it. Returns 0, or -1 with errno saying why, the old file untouched and no draft
-// left; only when the folder alone could not be flushed is the new file in place, though it may
-// not survive a power cut.
+// renamed over it. A symbolic link is written through to the file its chain of links ends at,
+// which is created when missing; a folder is never replaced. Returns 0, or -1 with errno saying
+// why, the old file untouched and no draft left; only when the folder alone could not be flushed
+// is the new file in place, though it may not survive a power cut.
 int ReplaceFileDurably(const char* path, const void* bytes, size_t size);

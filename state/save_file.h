@@ -20,8 +20,8 @@ extern const SlotCode saveSlotCodes[SAVE_PROGRESS_SLOTS];
 // then the unlocks.
 int32_t* ProgressSlot(int slot);
 
-// Writes the progress values to the save file; a save that cannot be written is skipped with a
-// line in the kit's log, and the previous file is kept whole.
+// Writes the progress values to the save file, or through it to the file it links to; a save that
+// cannot be written is skipped with a line in the kit's log, and the previous file is kept whole.
 void SaveGame();
 // Replaces the progress values with the save file's; changes nothing when there is no
 // file, and changes nothing but logs a line when it is unreadable (a folder, say), short or

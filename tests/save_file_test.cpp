@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "field/field_reset.h"
@@ -265,6 +266,70 @@ TEST_F(SaveFileTest, ASaveFailingAtAnyStepKeepsThePreviousSaveOrTheWholeNewOne) 
   }
 }
 
+// A save file the player links elsewhere (to a synchronised folder, say) stays a link, and the
+// save lands in the file at the end of its links, replaced beside itself.
+TEST_F(SaveFileTest, ASaveThatIsALinkIsWrittenThroughToItsFile) {
+  namespace fs = std::filesystem;
+  fs::create_directories("play");
+  fs::create_directories("kept/deeper");
+  const fs::path kept = fs::absolute("kept");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<fs::path, fs::path>> links;  // link, then where it points
+    fs::path file;                                     // where the save lands
+    bool existing;
+  };
+  const Case cases[] = {
+      {"an absolute link", {{"play/eeefff.vm", kept / "a.vm"}}, "kept/a.vm", true},
+      {"a link relative to its folder", {{"play/eeefff.vm", "../kept/b.vm"}}, "kept/b.vm", true},
+      {"a chain of links",
+       {{"play/eeefff.vm", "../kept/first.vm"}, {"kept/first.vm", "deeper/c.vm"}},
+       "kept/deeper/c.vm",
+       true},
+      {"a link to no file yet", {{"play/eeefff.vm", "../kept/d.vm"}}, "kept/d.vm", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [link, target] : c.links) {
+      fs::remove(link);
+      fs::create_symlink(target, link);
+    }
+    if (c.existing) WriteFileBytes(c.file.c_str(), "an older save");
+    fs::current_path(work_.path() / "play");
+    SetValues(std::vector<int32_t>(40, 0));
+    gameStarted = 1;
+    LogCapture log;
+    SaveGame();
+    fs::current_path(work_.path());
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_TRUE(fs::is_symlink("play/eeefff.vm"));
+    EXPECT_EQ(FileBytes(c.file.c_str()).size(), 200u);
+    EXPECT_FALSE(fs::exists(c.file.string() + ".part"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("play"), fs::directory_iterator()), 1);
+
+    fs::current_path(work_.path() / "play");
+    gameStarted = 0;
+    LoadGame();
+    fs::current_path(work_.path());
+    EXPECT_EQ(gameStarted, 1);
+  }
+}
+
+TEST_F(SaveFileTest, ALoopOfLinksIsNoSaveAndIsLeftAsItWas) {
+  namespace fs = std::filesystem;
+  fs::create_symlink("other.vm", "eeefff.vm");
+  fs::create_symlink("eeefff.vm", "other.vm");
+  LogCapture log;
+  SaveGame();
+  EXPECT_NE(
+      log.Text().find("not saved: cannot write eeefff.vm (Too many levels of symbolic links)"),
+      std::string::npos)
+      << log.Text();
+  EXPECT_EQ(fs::read_symlink("eeefff.vm"), "other.vm");
+  EXPECT_EQ(fs::read_symlink("other.vm"), "eeefff.vm");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
 TEST_F(SaveFileTest, ASaveThatIsAFolderIsLoggedOnLoadingAndChangesNothing) {
   namespace fs = std::filesystem;
   fs::create_directories("elsewhere/inside");
@@ -281,12 +346,12 @@ TEST_F(SaveFileTest, ASaveThatIsAFolderIsLoggedOnLoadingAndChangesNothing) {
     EXPECT_EQ(CurrentValues(), std::vector<int32_t>(40, 0));
     EXPECT_NE(log.Text().find("eeefff.vm was not loaded"), std::string::npos) << log.Text();
     gameStarted = 1;
+    LogCapture unsaved;
     SaveGame();
+    EXPECT_NE(unsaved.Text().find("not saved"), std::string::npos) << unsaved.Text();
     EXPECT_TRUE(fs::exists("elsewhere/inside")) << "a save never reaches into a linked folder";
   }
-  gameStarted = 0;
-  LoadGame();
-  EXPECT_EQ(gameStarted, 1) << "the link was replaced by a whole save";
+  EXPECT_TRUE(fs::is_symlink("eeefff.vm")) << "the player's link is left as it was";
 }
 
 TEST_F(SaveFileTest, NoSaveYetIsNotAFault) {
