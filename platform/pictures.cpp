@@ -343,13 +343,16 @@ void PublishLoadedSheet(Sheet* sheet) {
   decoding.sheetLoaded.notify_all();
 }
 
-bool GridFits(const SheetGrid& grid, const spng_ihdr& header) {
+// A sheet is its grid of frames and nothing more, so its picture is exactly the grid's size. A
+// header claiming any other size is refused here, before decoding reserves room for its claim: a
+// damaged file of a few bytes could otherwise claim a picture of gigabytes.
+bool GridMatchesPicture(const SheetGrid& grid, const spng_ihdr& header) {
   if (grid.frameCount < 1 || grid.columns < 1 || grid.rows < 1 || grid.frameWidth < 1 ||
-      grid.frameHeight < 1 || grid.frameCount > grid.columns * grid.rows) {
+      grid.frameHeight < 1 || grid.frameCount > int64_t(grid.columns) * grid.rows) {
     return false;
   }
-  return int64_t(grid.columns) * grid.frameWidth <= header.width &&
-         int64_t(grid.rows) * grid.frameHeight <= header.height;
+  return int64_t(grid.columns) * grid.frameWidth == header.width &&
+         int64_t(grid.rows) * grid.frameHeight == header.height;
 }
 
 std::string BaseName(const char* path) {
@@ -440,7 +443,7 @@ int LoadDivGraph(const char* file, int frameCount, int columns, int rows, int fr
   if (!png) return -1;
   spng_ihdr header{};
   SheetGrid grid{frameCount, columns, rows, frameWidth, frameHeight};
-  if (!PngReader(*png).ReadHeader(header) || !GridFits(grid, header)) return -1;
+  if (!PngReader(*png).ReadHeader(header) || !GridMatchesPicture(grid, header)) return -1;
 
   auto sheet = std::make_unique<Sheet>();
   sheet->name = BaseName(file);

@@ -1,5 +1,6 @@
 // The kit on its own: loading, blending, clipping, turning, sounds, random numbers and the trace.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -167,11 +168,40 @@ TEST_F(KitTest, SheetsAreCutRowByRowAndTrimmedFramesKeepTheirPlace) {
   int unused[8] = {};
   EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 4, 2, 2, 3, 2, unused), -1)
       << "grid wider than the picture";
+  EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 1, 1, 1, 2, 2, unused), -1)
+      << "grid smaller than the picture";
   EXPECT_EQ(LoadDivGraph("aaabbb/grid.png", 5, 2, 2, 2, 2, unused), -1) << "more frames than cells";
-  EXPECT_EQ(LoadDivGraph("aaabbb/none.png", 1, 1, 1, 2, 2, unused), -1);
-  EXPECT_EQ(LoadDivGraph("aaabbb/junk.png", 1, 1, 1, 2, 2, unused), -1);
-  EXPECT_EQ(LoadDivGraph("elsewhere/grid.png", 1, 1, 1, 2, 2, unused), -1);
-  EXPECT_EQ(LoadDivGraph("aaabbb/../aaabbb/grid.png", 1, 1, 1, 2, 2, unused), -1);
+  EXPECT_EQ(LoadDivGraph("aaabbb/none.png", 1, 1, 1, 4, 4, unused), -1);
+  EXPECT_EQ(LoadDivGraph("aaabbb/junk.png", 1, 1, 1, 4, 4, unused), -1);
+  EXPECT_EQ(LoadDivGraph("elsewhere/grid.png", 1, 1, 1, 4, 4, unused), -1);
+  EXPECT_EQ(LoadDivGraph("aaabbb/../aaabbb/grid.png", 1, 1, 1, 4, 4, unused), -1);
+}
+
+// A PNG of a few bytes whose header claims `side` x `side` pixels, interlaced: the kind that is
+// decoded whole, into room for every pixel it claims.
+std::vector<uint8_t> PngClaimingSide(uint32_t side) {
+  std::vector<uint8_t> png = EncodeGreyPng(2, 2, 90);
+  constexpr size_t HEADER_CHUNK = 12, WIDTH = 16, HEIGHT = 20, INTERLACE = 28, CHECKSUM = 29;
+  const auto putBigEndian = [&](size_t at, uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte)
+      png[at + byte] = uint8_t(value >> (24 - 8 * byte));
+  };
+  putBigEndian(WIDTH, side);
+  putBigEndian(HEIGHT, side);
+  png[INTERLACE] = 1;
+  putBigEndian(CHECKSUM, crc32(0, &png[HEADER_CHUNK], CHECKSUM - HEADER_CHUNK));
+  return png;
+}
+
+// The header is held against the grid before any room is reserved for the pixels: a sheet that
+// is refused keeps no frame, so nothing ever decodes it.
+TEST_F(KitTest, ASheetWhoseHeaderClaimsAnotherSizeThanItsGridIsRefused) {
+  Start({{"small.png", SolidPicture(16, 16, 0, 0, 255, 255)}},
+        {{"claim.png", PngClaimingSide(16384)}});
+  int handles[1] = {-7};
+  EXPECT_EQ(LoadDivGraph("aaabbb/claim.png", 1, 1, 1, 16, 16, handles), -1);
+  EXPECT_EQ(handles[0], -7);
+  EXPECT_EQ(LoadOne("small.png", 16, 16), 1) << "the refused sheet was kept";
 }
 
 // Sheets of every kind of PNG decode, not only the content tool's kind; one whose pixels are
