@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,40 @@ TEST(ContentLettering, TalkBubblesAreDrawnExactlyOnTheFramesThatHaveLines) {
       EXPECT_EQ(Paint(*sheet, name, frame).Empty(), !lines.contains(frame))
           << name << " frame " << frame;
     }
+  }
+}
+
+// The seconds are laid over the bottom bar at x 608: the digits stay between the bar's top
+// border and its bottom edge, and the pill under them ends clear of the screen's right edge,
+// where the bar is plain again.
+TEST(ContentLettering, TheSecondsAndTheirPillStayInsideTheBottomBar) {
+  const PictureSheet* seconds = SheetNamed("suuji");
+  ASSERT_NE(seconds, nullptr);
+  for (int frame = 0; frame < seconds->frames; ++frame) {
+    const PaintedFrame digits = Paint(*seconds, "suuji", frame);
+    int top = seconds->frameHeight, bottom = -1;
+    for (int y = 0; y < seconds->frameHeight; ++y) {
+      for (int x = 0; x < seconds->frameWidth; ++x) {
+        if (digits.pixels[(y * seconds->frameWidth + x) * 4 + 3] != 0) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    }
+    EXPECT_GE(top, 4) << frame << " seconds";
+    EXPECT_LE(bottom, 27) << frame << " seconds";
+  }
+  const PictureSheet* bar = SheetNamed("blackbar");
+  ASSERT_NE(bar, nullptr);
+  const PaintedFrame bottomBar = Paint(*bar, "blackbar", 0);
+  auto pixel = [&](int x, int y) {
+    const uint8_t* at = &bottomBar.pixels[(y * bar->frameWidth + x) * 4];
+    return std::vector<uint8_t>(at, at + 4);
+  };
+  constexpr int PLAIN = 596;  // between the last item slot's dot and the pill
+  for (int y = 0; y < bar->frameHeight; ++y) {
+    for (int x = bar->frameWidth - 4; x < bar->frameWidth; ++x)
+      EXPECT_EQ(pixel(x, y), pixel(PLAIN, y)) << "x " << x << ", y " << y;
   }
 }
 

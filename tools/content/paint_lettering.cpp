@@ -532,6 +532,13 @@ void PaintProgressLabel(const FrameInfo& info, const FrameCanvas& canvas) {
 // the spell's name plate over the right, so their words sit between the two; frame 10 is the
 // hint that the talk before the battle can be skipped, on its own over the room.
 
+// The game lays the seconds (16 pixels wide) at x 608 on the bottom bar. Their pill holds them
+// and a small hourglass after them, and ends well clear of the screen's right edge; the last
+// item icon's slot ends at x 608 and covers the pill's rounded left end when it is owned.
+constexpr double SECONDS_PILL_LEFT = 604;
+constexpr double SECONDS_PILL_TOP = 4;
+constexpr double SECONDS_PILL_WIDTH = 30;
+
 void DarkBar(cairo_t* cr, double width, double height, bool goldBelow) {
   cairo_rectangle(cr, 0, 0, width, height);
   SetLinearGradient(cr, 0, 0, Mix(pal::VIOLET_DEEP, pal::OUTLINE, 0.4), 0, height, pal::OUTLINE);
@@ -548,11 +555,11 @@ void Trough(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void Hourglass(cairo_t* cr, double cx, double cy) {
-  cairo_move_to(cr, cx - 5, cy - 8);
-  cairo_line_to(cr, cx + 5, cy - 8);
+  cairo_move_to(cr, cx - 3.5, cy - 5.5);
+  cairo_line_to(cr, cx + 3.5, cy - 5.5);
   cairo_line_to(cr, cx, cy);
-  cairo_line_to(cr, cx + 5, cy + 8);
-  cairo_line_to(cr, cx - 5, cy + 8);
+  cairo_line_to(cr, cx + 3.5, cy + 5.5);
+  cairo_line_to(cr, cx - 3.5, cy + 5.5);
   cairo_line_to(cr, cx, cy);
   cairo_close_path(cr);
   SetColour(cr, pal::GOLD_LIGHT);
@@ -576,8 +583,8 @@ void DrawBottomBar(cairo_t* cr, double w, double h) {
   }
   SetColour(cr, pal::VIOLET_LIGHT, 0.4);
   cairo_fill(cr);
-  Trough(cr, 604, 3, 34, h - 6);
-  Hourglass(cr, 631, h / 2);
+  Trough(cr, SECONDS_PILL_LEFT, SECONDS_PILL_TOP, SECONDS_PILL_WIDTH, h - 2 * SECONDS_PILL_TOP);
+  Hourglass(cr, SECONDS_PILL_LEFT + SECONDS_PILL_WIDTH - 6, h / 2);
 }
 
 void DrawBattleTopBar(cairo_t* cr, std::string_view words, double w, double h) {
@@ -617,20 +624,25 @@ void PaintItemNotice(const FrameInfo& info, const FrameCanvas& canvas) {
   });
 }
 
-// The seconds left before the chill takes the next heart, 0 to 60, squeezed sideways to fit
-// 16 pixels; the last ten turn red.
+// The seconds left before the chill takes the next heart, 0 to 60, squeezed sideways into the
+// cell's left 14 pixels (the hourglass of the pill follows them) and kept between the bar's top
+// border and its bottom edge; the last ten turn red.
 void PaintSeconds(const FrameInfo& info, const FrameCanvas& canvas) {
   constexpr int WARNING_SECONDS = 10;
-  constexpr double widest = 0.62;
+  constexpr double widest = 0.7;
+  constexpr double digitsWidth = 14;
+  // Comfortaa's line box reaches below the digits, whose ink sits in its upper part.
+  constexpr double inkDrop = 1.5;
   const Rgba colour = info.frame <= WARNING_SECONDS ? pal::RED_LIGHT : pal::CREAM_LIGHT;
-  const TextStyle style{28, Weight::Title, colour, pal::OUTLINE, 3, Align::Left};
+  const TextStyle style{19, Weight::Title, colour, pal::OUTLINE, 2.5, Align::Left};
   const std::string digits = std::to_string(info.frame);
   const TextSize size = MeasureText(digits, 1000, style);
-  const double squeeze = std::min(widest, (canvas.width - 1) / size.width);
+  // The outline reaches past the letters' own width on both sides.
+  const double squeeze = std::min(widest, digitsWidth / (size.width + 2 * style.outlineWidth));
   PaintVector(canvas, [&](cairo_t* cr) {
     cairo_scale(cr, squeeze, 1);
-    DrawText(cr, digits, (canvas.width / squeeze - size.width) / 2,
-             (canvas.height - size.height) / 2, size.width + 1, style);
+    DrawText(cr, digits, (digitsWidth / squeeze - size.width) / 2,
+             (canvas.height - size.height) / 2 + inkDrop, size.width + 1, style);
   });
 }
 
