@@ -2,10 +2,12 @@
 // papers and its hedge creature. Tiles are pixel art drawn by code: floors and walls are
 // textures that repeat every 32 pixels so neighbours meet without a seam; objects standing on
 // the floor get a dark outline and leave their corners clear so the floor shows round them.
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "tools/content/painters.h"
 #include "tools/content/palette.h"
@@ -672,12 +674,41 @@ void Planter(const FrameCanvas& canvas, Plant plant) {
   canvas.FillRect(0, 1, SIZE, 1, OUTLINE);
 }
 
+// Treetops seen from above: crowns of several sizes and shades over deep shade, each ringed
+// in a darker green where it lies over another. A crown crossing an edge comes in again on the
+// other side, so trees side by side grow into one canopy, and a wood of them shows no grid.
 void Tree(const FrameCanvas& canvas) {
-  FillEllipse(canvas, 17, 28, 10, 3, Faded(LEAF_DEEP, 0.6));
-  canvas.FillRect(14, 20, 5, 10, WOOD_DARK);
-  canvas.FillRect(14, 20, 2, 10, WOOD);
-  LitBlob(canvas, 16, 12, 14, 11.5, LEAVES, 81);
-  OutlineDrawn(canvas, OUTLINE);
+  constexpr Ramp SUNLIT{LEAF_LIGHT, LEAF_LIGHT, LEAF, LEAF_DARK};
+  struct Crown {
+    double x, y, rx, ry;
+    Ramp ramp;
+    int seed;
+  };
+  constexpr Crown CROWNS[] = {
+      {5, 3, 8, 7, DEEP_LEAVES, 81}, {21, 7, 10, 8.5, LEAVES, 82},
+      {12, 17, 8, 7, SUNLIT, 83},    {29, 21, 8.5, 7.5, LEAVES, 84},
+      {4, 27, 7, 6.5, LEAVES, 85},   {18, 28, 7.5, 6, DEEP_LEAVES, 86},
+  };
+  // Every crown and its copies one cell over, drawn from the top down: lower crowns are nearer.
+  std::vector<Crown> copies;
+  for (const Crown& crown : CROWNS) {
+    for (int dx : {-SIZE, 0, SIZE}) {
+      for (int dy : {-SIZE, 0, SIZE}) {
+        Crown copy = crown;
+        copy.x += dx;
+        copy.y += dy;
+        copies.push_back(copy);
+      }
+    }
+  }
+  std::stable_sort(copies.begin(), copies.end(),
+                   [](const Crown& a, const Crown& b) { return a.y < b.y; });
+  FillCell(canvas, LEAF_DEEP);
+  Speckle(canvas, 0, 0, SIZE, SIZE, OUTLINE, 150, 80);
+  for (const Crown& crown : copies) {
+    FillEllipse(canvas, crown.x, crown.y + 1, crown.rx + 1, crown.ry + 1, LEAF_DEEP);
+    LitBlob(canvas, crown.x, crown.y, crown.rx, crown.ry, crown.ramp, crown.seed);
+  }
 }
 
 void Pine(const FrameCanvas& canvas) {
