@@ -735,28 +735,29 @@ struct StaffFrame {
   double top;
   double height;
   bool heading;
+  double left = 6;
 };
 
 const StaffFrame STAFF_FRAMES[] = {
-    {305, 8, 48, true},    // 0
-    {300, 26, 36, false},  // 1, under frame 2
-    {295, 2, 28, false},   // 2
-    {305, 8, 48, true},    // 3
-    {295, 4, 56, false},   // 4
-    {300, 8, 48, true},    // 5
-    {270, 4, 56, false},   // 6
-    {330, 6, 52, false},   // 7
-    {330, 6, 52, false},   // 8
-    {330, 8, 48, true},    // 9
-    {330, 6, 52, false},   // 10
-    {340, 8, 48, true},    // 11
-    {150, 2, 46, false},   // 12, shown larger and mostly off the screen
-    {290, 4, 56, false},   // 13
-    {290, 4, 56, false},   // 14
-    {180, 4, 56, false},   // 15, half off the screen
-    {300, 4, 56, false},   // 16
-    {300, 4, 56, false},   // 17
-    {330, 8, 48, true},    // 18
+    {305, 8, 48, true},      // 0
+    {300, 26, 36, false},    // 1, under frame 2
+    {295, 20, 26, false},    // 2, below the parade's top shelf
+    {305, 8, 48, true},      // 3
+    {295, 4, 56, false},     // 4
+    {300, 8, 48, true},      // 5
+    {270, 4, 56, false},     // 6
+    {330, 6, 52, false},     // 7
+    {330, 6, 52, false},     // 8
+    {330, 8, 48, true},      // 9
+    {330, 6, 52, false},     // 10
+    {340, 8, 48, true, 28},  // 11, clear of the tea bubble bobbing at its left
+    {150, 2, 46, false},     // 12, shown larger and mostly off the screen
+    {290, 4, 56, false},     // 13
+    {290, 4, 56, false},     // 14
+    {180, 4, 56, false},     // 15, half off the screen
+    {300, 4, 56, false},     // 16
+    {300, 4, 56, false},     // 17
+    {330, 8, 48, true},      // 18
 };
 
 TextStyle StaffStyle(const StaffFrame& frame) {
@@ -764,7 +765,8 @@ TextStyle StaffStyle(const StaffFrame& frame) {
 }
 
 void StaffLettering(cairo_t* cr, std::string_view words, const StaffFrame& frame) {
-  DrawTextInBox(cr, words, 6, frame.top, frame.visibleWidth - 12, frame.height, StaffStyle(frame));
+  DrawTextInBox(cr, words, frame.left, frame.top, frame.visibleWidth - frame.left - 6, frame.height,
+                StaffStyle(frame));
 }
 
 void PaintStaffName(const FrameInfo& info, const FrameCanvas& canvas) {
