@@ -472,12 +472,18 @@ const Tint& PlateTint(int frame) {
 void PaintMovePlate(const FrameInfo& info, const FrameCanvas& canvas) {
   const Tint& tint = PlateTint(info.frame);
   const std::string& text = ScriptLine(info.sheetName, info.frame);
+  // The battle parks Crleo's plates in the top corner at six tenths of their size, centred 15
+  // pixels down the screen, which cuts off the cell's top 23 rows; the tag and the plate keep
+  // below them.
+  constexpr double tagTop = 24;
+  constexpr double plateTop = 36;
   PaintVector(canvas, [&](cairo_t* cr) {
-    ShadowedPanel(cr, 6, 20, canvas.width - 14, 66, 22, tint.paper, tint.wash, tint.edge);
-    NameTag(cr, FirstLine(text), 22, 4, 26, tint.tag);
+    ShadowedPanel(cr, 6, plateTop, canvas.width - 14, canvas.height - plateTop - 6, 20, tint.paper,
+                  tint.wash, tint.edge);
+    NameTag(cr, FirstLine(text), 22, tagTop, 22, tint.tag);
     // The plate is shown at six tenths of its size, so its name is lettered large.
-    DrawTextInBox(cr, AfterFirstLine(text), 24, 30, canvas.width - 50, 52, Title(34));
-    Sparkle(cr, canvas.width - 18, 26, 11, pal::GOLD);
+    DrawTextInBox(cr, AfterFirstLine(text), 24, plateTop + 10, canvas.width - 50, 42, Title(32));
+    Sparkle(cr, canvas.width - 20, plateTop + 4, 10, pal::GOLD);
   });
 }
 
