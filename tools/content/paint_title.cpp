@@ -493,18 +493,20 @@ void PaintSkyStar(const FrameInfo& info, const FrameCanvas& canvas) {
 
 // Crleo's star on the game-over screen, over his figure: frames 0 to 8 bring it in, and from
 // frame 20 on it turns 1.5 degrees a frame, so the steps of 20 frames the screen jumps through
-// spin it fast and the frames one by one turn it slowly.
+// spin it fast and the frames one by one turn it slowly. It hangs from the hand he raises to
+// his chin, below his face so that his gloating stays in sight.
 constexpr int STAR_GROW_FRAMES = 9;
 constexpr int STAR_SPIN_FIRST = 20;
 constexpr double STAR_SPIN_STEP = 1.5 * PI / 180;
-constexpr double CRLEO_STAR_X = 205;
-constexpr double CRLEO_STAR_Y = 150;
+constexpr double CRLEO_STAR_X = 214;
+constexpr double CRLEO_STAR_Y = 284;
+constexpr double CRLEO_STAR_RADIUS = 54;
 
 void PaintCrleoStar(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
     const double grown = std::min(1.0, (info.frame + 1.0) / STAR_GROW_FRAMES);
     const double turn = std::max(0, info.frame - STAR_SPIN_FIRST) * STAR_SPIN_STEP;
-    const double radius = 62 * EaseOutBack(grown);
+    const double radius = CRLEO_STAR_RADIUS * EaseOutBack(grown);
     DrawStar(cr, CRLEO_STAR_X, CRLEO_STAR_Y, std::max(radius, 4.0), turn, p::GOLD_LIGHT, p::GOLD,
              p::GOLD_DARK, grown);
     for (int i = 0; i < 3; ++i) {
