@@ -767,10 +767,11 @@ void PaintErizeLine(const FrameInfo& info, const FrameCanvas& canvas) {
   });
 }
 
-// The rabbit host at the top right, its bubble to its left.
+// The rabbit host at the top right, its bubble to its left, starting clear of the face of
+// Erize, who stands in the middle of the stage just beside it.
 void PaintHostLine(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawLineBubble(cr, 6, 12, 226, 80, 246, 56, ScriptLine(info.sheetName, info.frame));
+    DrawLineBubble(cr, 22, 12, 210, 80, 246, 56, ScriptLine(info.sheetName, info.frame));
     DrawRabbitHost(cr, 268, 64);
   });
 }
