@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "tools/content/lettering.h"
 #include "tools/content/painters.h"
 #include "tools/content/scatter.h"
 #include "tools/content/script_lines.h"
 #include "tools/content/story_portraits.h"
+#include "tools/content/title_art.h"
 #include "tools/content/vector_art.h"
 
 namespace content {
@@ -88,12 +87,9 @@ constexpr double TITLE_HEAD_X = 178;
 constexpr double TITLE_HEAD_Y = 104;
 constexpr double TITLE_SCALE = 1.2;
 
-// The window's sides, outside the title's white middle (cell x 74 to 301) so that it hides
-// that band's hard edges, and the lace scallops along them.
-constexpr double WINDOW_LEFT = 64;
-constexpr double WINDOW_RIGHT = 312;
-constexpr double SCALLOP_RADIUS = 8;
-constexpr double SCALLOP_STEP = 20;
+// The window behind her covers the title's white middle, cell x 74 to 301, with its lace.
+constexpr title_art::SpringWindow TITLE_WINDOW{
+    .left = 64, .right = 312, .sunX = TITLE_HEAD_X, .sunY = TITLE_HEAD_Y - 20, .hillsTop = 376};
 
 // Frames 0 to 2 blink; 3 to 7 build up to a wink and a wave that the title holds for a while
 // before playing them back; 8 and 9 move her mouth while the title's bubbles speak for her. Her
@@ -111,113 +107,9 @@ constexpr Look TITLE_ERIZE[] = {
     {.mouth = Mouth::Open, .brows = Brows::Raised, .arms = Arms::Clasp},
 };
 
-// The window's outline: straight sides bulging into a half circle every scallop step.
-void ScallopedWindowPath(cairo_t* cr, double height) {
-  const double pi = std::numbers::pi;
-  cairo_new_path(cr);
-  cairo_move_to(cr, WINDOW_LEFT, -SCALLOP_STEP);
-  for (double y = -SCALLOP_STEP; y < height + SCALLOP_STEP; y += SCALLOP_STEP) {
-    cairo_arc_negative(cr, WINDOW_LEFT, y + SCALLOP_STEP / 2, SCALLOP_RADIUS, -pi / 2, pi / 2);
-  }
-  cairo_line_to(cr, WINDOW_RIGHT, height + SCALLOP_STEP);
-  for (double y = height + SCALLOP_STEP; y > -SCALLOP_STEP; y -= SCALLOP_STEP) {
-    cairo_arc_negative(cr, WINDOW_RIGHT, y - SCALLOP_STEP / 2, SCALLOP_RADIUS, pi / 2, -pi / 2);
-  }
-  cairo_close_path(cr);
-}
-
-void DrawCloud(cairo_t* cr, double x, double y, double size) {
-  for (int puff = 0; puff < 4; ++puff) {
-    const double dx = (puff - 1.5) * size * 0.5;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + dx, y - (puff % 2) * size * 0.2, size * 0.42, 0, 2 * std::numbers::pi);
-  }
-  SetColour(cr, palette::WHITE, 0.85);
-  cairo_fill(cr);
-}
-
-// A flower of five round petals on the meadow, seen from far away.
-void DrawDaisy(cairo_t* cr, double x, double y, Rgba petals) {
-  for (int petal = 0; petal < 5; ++petal) {
-    const double angle = petal * 2 * std::numbers::pi / 5;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + 2.6 * std::cos(angle), y + 2.6 * std::sin(angle), 2, 0, 2 * std::numbers::pi);
-  }
-  SetColour(cr, petals);
-  cairo_fill(cr);
-  cairo_arc(cr, x, y, 1.5, 0, 2 * std::numbers::pi);
-  SetColour(cr, palette::ORANGE);
-  cairo_fill(cr);
-}
-
-// A meadow under a spring sky, seen through a window edged in lace: it stands on the pink
-// page as a picture of its own, and its pale middle keeps the menu over it easy to read.
-void DrawTitleWindow(cairo_t* cr, const FrameCanvas& canvas) {
-  const double h = canvas.height;
-  cairo_save(cr);
-  cairo_translate(cr, 3, 4);
-  ScallopedWindowPath(cr, h);
-  SetColour(cr, palette::PETAL_DEEP, 0.3);
-  cairo_fill(cr);
-  cairo_restore(cr);
-
-  ScallopedWindowPath(cr, h);
-  SetColour(cr, palette::WHITE);
-  cairo_fill(cr);
-  cairo_save(cr);
-  const double inset = 5;
-  cairo_rectangle(cr, WINDOW_LEFT + inset, 0, WINDOW_RIGHT - WINDOW_LEFT - 2 * inset, h);
-  cairo_clip(cr);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-  for (auto [at, colour] : {std::pair{0.0, palette::SKY},
-                            {0.3, palette::SKY_LIGHT},
-                            {0.62, palette::CREAM_LIGHT},
-                            {1.0, palette::PETAL_LIGHT}}) {
-    cairo_pattern_add_color_stop_rgb(sky, at, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
-  }
-  cairo_set_source(cr, sky);
-  cairo_pattern_destroy(sky);
-  cairo_paint(cr);
-  // The sun behind her head.
-  SetRadialGradient(cr, TITLE_HEAD_X, TITLE_HEAD_Y - 20, 120, palette::Faded(palette::WHITE, 0.75),
-                    palette::Faded(palette::WHITE, 0));
-  cairo_paint(cr);
-  DrawCloud(cr, 110, 44, 40);
-  DrawCloud(cr, 272, 84, 32);
-  DrawCloud(cr, 96, 150, 26);
-  // Rolling hills and a path of blossoms low in the window, where only her dress stands.
-  cairo_move_to(cr, 0, 392);
-  cairo_curve_to(cr, 80, 360, 150, 372, 200, 388);
-  cairo_curve_to(cr, 250, 404, 300, 370, 400, 380);
-  cairo_line_to(cr, 400, h);
-  cairo_line_to(cr, 0, h);
-  cairo_close_path(cr);
-  SetLinearGradient(cr, 0, 370, palette::LEAF_LIGHT, 0, h, palette::LEAF);
-  cairo_fill(cr);
-  for (int i = 0; i < 12; ++i) {
-    const double x = WINDOW_LEFT + 12 + 20 * i + 8 * ScatterUnit(400 + i);
-    const double y = 404 + 70 * ScatterUnit(420 + i);
-    DrawDaisy(cr, x, y, i % 3 == 0 ? palette::YELLOW : palette::WHITE);
-  }
-  cairo_restore(cr);
-
-  // The lace: a pink edge round the scallops and a fine line where the sky begins.
-  ScallopedWindowPath(cr, h);
-  SetColour(cr, palette::PETAL_DARK);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  for (double x : {WINDOW_LEFT + inset, WINDOW_RIGHT - inset}) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, h);
-  }
-  SetColour(cr, palette::PETAL);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-}
-
 void PaintTitlePortrait(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
-    DrawTitleWindow(cr, canvas);
+    title_art::DrawSpringWindow(cr, TITLE_WINDOW, canvas.height);
     DrawStanding(cr, canvas, story::DrawErize, TITLE_ERIZE[info.frame], TITLE_HEAD_X, TITLE_HEAD_Y,
                  TITLE_SCALE);
     if (info.frame == 7) {
@@ -534,8 +426,8 @@ void EndingFloating(cairo_t* cr, Eyes eyes) {
 // Cut 5: tea on the lawn, a bubble rising from her cup on the right of her.
 void EndingTea(cairo_t* cr, Eyes eyes) {
   FillSky(cr, palette::SKY_LIGHT, palette::CREAM_LIGHT);
-  DrawCloud(cr, 420, 80, 90);
-  DrawCloud(cr, 560, 170, 70);
+  title_art::DrawCloud(cr, 420, 80, 90);
+  title_art::DrawCloud(cr, 560, 170, 70);
   DrawHill(cr, 300, palette::LEAF_LIGHT, palette::LEAF);
   DrawPetals(cr, 5, 14);
   story::AtPoint(cr, 170, 200, 1.0, [&] {
@@ -597,8 +489,8 @@ void EndingTeaForThree(cairo_t* cr) {
 // Cut 20: a tiny cup that sits on her palm and later flies off to the top right.
 void EndingFarewell(cairo_t* cr, Eyes eyes) {
   FillSky(cr, palette::SKY, palette::CREAM_LIGHT);
-  DrawCloud(cr, 110, 70, 80);
-  DrawCloud(cr, 560, 300, 100);
+  title_art::DrawCloud(cr, 110, 70, 80);
+  title_art::DrawCloud(cr, 560, 300, 100);
   DrawHill(cr, 380, palette::LEAF_LIGHT, palette::LEAF_DARK);
   DrawPetals(cr, 23, 12);
   story::AtPoint(cr, 172, 162, 1.0, [&] {

@@ -895,14 +895,18 @@ void DrawBow(cairo_t* cr, double x, double y, double size) {
   FillAndOutline(cr, p::OUTLINE, 2);
 }
 
-// The last cut's player picture: Erize waving goodbye in the gap between the pink bars. Frames
-// 0 to 4 raise her arm step by step (1 is her pose at rest), 5 and 6 blink, 7 and 8 wink.
+// The last cut's player picture: Erize waving goodbye in the gap between the pink bars, which
+// run from x 150 and from x 340 to the screen's edges, in a window of spring sky that fills the
+// gap with its lace; the staff roll's words begin just past the right one. Frames 0 to 4 raise
+// her arm step by step (1 is her pose at rest), 5 and 6 blink, 7 and 8 wink.
 constexpr double WAVE_ARM[] = {0.15, 0.45, 1.2, 1.8, 2.3};
 constexpr int BLINK_HALF = 5;
 constexpr int BLINK_SHUT = 6;
 constexpr int WINK_HALF = 7;
 constexpr int WINK_SHUT = 8;
 constexpr int REST_POSE = 1;
+constexpr title_art::SpringWindow GOODBYE_WINDOW{
+    .left = 158, .right = 332, .sunX = 245, .sunY = 196, .hillsTop = 392};
 
 void PaintWavingErize(const FrameInfo& info, const FrameCanvas& canvas) {
   PaintVector(canvas, [&](cairo_t* cr) {
@@ -913,6 +917,7 @@ void PaintWavingErize(const FrameInfo& info, const FrameCanvas& canvas) {
     if (frame == BLINK_HALF || frame == WINK_HALF) erize.eyesOpen = 0.5;
     if (frame == BLINK_SHUT || frame == WINK_SHUT) erize.eyesOpen = 0;
     erize.wink = frame == WINK_HALF || frame == WINK_SHUT;
+    title_art::DrawSpringWindow(cr, GOODBYE_WINDOW, canvas.height);
     DrawFigure(cr, 245, 468, 350, erize);
     DrawBow(cr, 292, 160, 46);
     if (frame == WINK_SHUT) {

@@ -301,6 +301,128 @@ void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_fill(cr);
 }
 
+void DrawCloud(cairo_t* cr, double x, double y, double size) {
+  for (int puff = 0; puff < 4; ++puff) {
+    const double dx = (puff - 1.5) * size * 0.5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + dx, y - (puff % 2) * size * 0.2, size * 0.42, 0, 2 * PI);
+  }
+  SetColour(cr, palette::WHITE, 0.85);
+  cairo_fill(cr);
+}
+
+namespace {
+
+constexpr double SCALLOP_RADIUS = 8;
+constexpr double SCALLOP_STEP = 20;
+// The sky begins this far inside the window's sides, behind a strip of white lace.
+constexpr double LACE_WIDTH = 5;
+
+// The window's outline: straight sides bulging out into a half circle every scallop step.
+void ScallopedWindowPath(cairo_t* cr, const SpringWindow& window, double height) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, window.left, -SCALLOP_STEP);
+  for (double y = -SCALLOP_STEP; y < height + SCALLOP_STEP; y += SCALLOP_STEP) {
+    cairo_arc_negative(cr, window.left, y + SCALLOP_STEP / 2, SCALLOP_RADIUS, -PI / 2, PI / 2);
+  }
+  cairo_line_to(cr, window.right, height + SCALLOP_STEP);
+  for (double y = height + SCALLOP_STEP; y > -SCALLOP_STEP; y -= SCALLOP_STEP) {
+    cairo_arc_negative(cr, window.right, y - SCALLOP_STEP / 2, SCALLOP_RADIUS, PI / 2, -PI / 2);
+  }
+  cairo_close_path(cr);
+}
+
+// A flower of five round petals on the meadow, seen from far away.
+void DrawDaisy(cairo_t* cr, double x, double y, Rgba petals) {
+  for (int petal = 0; petal < 5; ++petal) {
+    const double angle = petal * 2 * PI / 5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + 2.6 * std::cos(angle), y + 2.6 * std::sin(angle), 2, 0, 2 * PI);
+  }
+  SetColour(cr, petals);
+  cairo_fill(cr);
+  cairo_arc(cr, x, y, 1.5, 0, 2 * PI);
+  SetColour(cr, palette::ORANGE);
+  cairo_fill(cr);
+}
+
+// The sky, pale towards the horizon so that words and menus over it stay easy to read.
+void FillSky(cairo_t* cr, double height) {
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+  AddStop(sky, 0, palette::SKY, 1);
+  AddStop(sky, 0.3, palette::SKY_LIGHT, 1);
+  AddStop(sky, 0.62, palette::CREAM_LIGHT, 1);
+  AddStop(sky, 1, palette::PETAL_LIGHT, 1);
+  cairo_set_source(cr, sky);
+  cairo_pattern_destroy(sky);
+  cairo_paint(cr);
+}
+
+void DrawHills(cairo_t* cr, const SpringWindow& window, double height) {
+  const double left = window.left, width = window.right - window.left, top = window.hillsTop;
+  cairo_move_to(cr, left, top + 14);
+  cairo_curve_to(cr, left + 0.3 * width, top - 18, left + 0.5 * width, top - 6, left + 0.6 * width,
+                 top + 10);
+  cairo_curve_to(cr, left + 0.72 * width, top + 26, left + 0.88 * width, top - 10, window.right,
+                 top);
+  cairo_line_to(cr, window.right, height);
+  cairo_line_to(cr, left, height);
+  cairo_close_path(cr);
+  SetLinearGradient(cr, 0, top - 10, palette::LEAF_LIGHT, 0, height, palette::LEAF);
+  cairo_fill(cr);
+  const int daisies = static_cast<int>(width / 20);
+  for (int i = 0; i < daisies; ++i) {
+    const double x = left + 12 + 20 * i + 8 * Scatter(40, i);
+    const double y = top + 28 + (height - top - 36) * Scatter(41, i);
+    DrawDaisy(cr, x, y, i % 3 == 0 ? palette::YELLOW : palette::WHITE);
+  }
+}
+
+}  // namespace
+
+void DrawSpringWindow(cairo_t* cr, const SpringWindow& window, double height) {
+  cairo_save(cr);
+  cairo_translate(cr, 3, 4);
+  ScallopedWindowPath(cr, window, height);
+  SetColour(cr, palette::PETAL_DEEP, 0.3);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  ScallopedWindowPath(cr, window, height);
+  SetColour(cr, palette::WHITE);
+  cairo_fill(cr);
+
+  const double skyLeft = window.left + LACE_WIDTH, skyRight = window.right - LACE_WIDTH;
+  cairo_save(cr);
+  cairo_rectangle(cr, skyLeft, 0, skyRight - skyLeft, height);
+  cairo_clip(cr);
+  FillSky(cr, height);
+  cairo_pattern_t* sun =
+      cairo_pattern_create_radial(window.sunX, window.sunY, 0, window.sunX, window.sunY, 120);
+  AddStop(sun, 0, palette::WHITE, 0.75);
+  AddStop(sun, 1, palette::WHITE, 0);
+  cairo_set_source(cr, sun);
+  cairo_pattern_destroy(sun);
+  cairo_paint(cr);
+  DrawCloud(cr, window.left + 46, 44, 40);
+  DrawCloud(cr, window.right - 40, 84, 32);
+  DrawCloud(cr, window.left + 32, 150, 26);
+  DrawHills(cr, window, height);
+  cairo_restore(cr);
+
+  // The lace: a pink edge round the scallops and a fine line where the sky begins.
+  ScallopedWindowPath(cr, window, height);
+  SetColour(cr, palette::PETAL_DARK);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (double x : {skyLeft, skyRight}) {
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x, height);
+  }
+  SetColour(cr, palette::PETAL);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
 namespace {
 
 // How far the pen moves after `letter`, the tracking included.

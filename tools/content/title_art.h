@@ -37,6 +37,21 @@ void DrawSoapBubble(cairo_t* cr, double cx, double cy, double radius, double shi
 void DrawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tipX, double tipY,
                       Rgba edge);
 
+// A cloud of four puffs around (x, y), about twice `size` wide, in soft white.
+void DrawCloud(cairo_t* cr, double x, double y, double size);
+
+// A window onto a spring sky over rolling hills, filling the whole `height` between `left` and
+// `right`, its sides edged in lace scallops that reach 8 pixels further out: behind a figure
+// it makes the plain band of a screen a picture of its own. The sun glows at (sunX, sunY); the
+// hills rise to about `hillsTop`.
+struct SpringWindow {
+  double left, right;
+  double sunX, sunY;
+  double hillsTop;
+};
+
+void DrawSpringWindow(cairo_t* cr, const SpringWindow& window, double height);
+
 // Hand-lettered words: each letter is a few brush strokes, drawn in passes (a soft halo, a dark
 // rim, a colour from `top` to `bottom`, a gloss line) so that neighbouring letters merge
 // cleanly. A letter may be moved, turned and recoloured on its own.
