@@ -13,6 +13,7 @@
 #include "tools/content/palette.h"
 #include "tools/content/scatter.h"
 #include "tools/content/script_lines.h"
+#include "tools/content/story_portraits.h"
 #include "tools/content/vector_art.h"
 
 namespace content {
@@ -487,21 +488,53 @@ void PaintMovePlate(const FrameInfo& info, const FrameCanvas& canvas) {
   });
 }
 
-// Gauge labels, shown at four tenths of their size: frames 0 to 2 name the bubble, tea and
-// Shiruco gauges; 3 to 5 light up over them when each gauge is full.
+// Gauge labels, shown at four tenths of their size, about 32 pixels wide on the screen: too
+// small for a word like "Shiruco", so frames 0 to 2 show what fills each gauge instead, a
+// bubble, a cup of tea and Shiruco's leaf; 3 to 5 light up over them when each gauge is full
+// and name the key that fires its move.
+void DrawLeaf(cairo_t* cr, double cx, double cy, double length) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -0.5);
+  cairo_move_to(cr, -length / 2, 0);
+  cairo_curve_to(cr, -length / 4, -length * 0.32, length / 4, -length * 0.32, length / 2, 0);
+  cairo_curve_to(cr, length / 4, length * 0.32, -length / 4, length * 0.32, -length / 2, 0);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  SetLinearGradient(cr, cx - length / 2, cy - length / 4, pal::LEAF_LIGHT, cx + length / 2,
+                    cy + length / 4, pal::LEAF_DARK);
+  FillAndOutline(cr, pal::OUTLINE, 2.5);
+  cairo_move_to(cr, cx - length * 0.4, cy + length * 0.2);
+  cairo_line_to(cr, cx + length * 0.4, cy - length * 0.2);
+  SetColour(cr, pal::LEAF_DEEP);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void PaintGaugeLabel(const FrameInfo& info, const FrameCanvas& canvas) {
+  constexpr int BUBBLE = 0, TEA = 1;
   const bool full = info.frame >= 3;
   const Tint& tint = info.frame % 3 == 2 ? SHIRUCO_TINT : ERIZE_TINT;
+  const double w = canvas.width, h = canvas.height;
   PaintVector(canvas, [&](cairo_t* cr) {
     if (full) {
-      RoundedPanel(cr, 3, 3, canvas.width - 6, canvas.height - 6, 18, pal::YELLOW, pal::GOLD,
-                   pal::RED_DARK, 4);
-    } else {
-      RoundedPanel(cr, 3, 3, canvas.width - 6, canvas.height - 6, 18, tint.paper, tint.wash,
-                   tint.edge, 4);
+      RoundedPanel(cr, 3, 3, w - 6, h - 6, 18, pal::YELLOW, pal::GOLD, pal::RED_DARK, 4);
+      DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 8, 4, w - 16, h - 8, Title(34));
+      return;
     }
-    DrawOneLineInBox(cr, ScriptLine(info.sheetName, info.frame), 8, 4, canvas.width - 16,
-                     canvas.height - 8, Title(full ? 34 : 26));
+    RoundedPanel(cr, 3, 3, w - 6, h - 6, 18, tint.paper, tint.wash, tint.edge, 4);
+    if (info.frame == BUBBLE) {
+      story::DrawBubble(cr, w / 2, h / 2, 16);
+      // A firmer rim than the battle's own bubbles, so it still shows at four tenths.
+      cairo_arc(cr, w / 2, h / 2, 16, 0, 2 * std::numbers::pi);
+      SetColour(cr, pal::SKY_DEEP);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    } else if (info.frame == TEA) {
+      story::DrawTeacup(cr, w / 2 - 4, h / 2 - 2, 36);
+    } else {
+      DrawLeaf(cr, w / 2, h / 2, 40);
+    }
   });
 }
 
