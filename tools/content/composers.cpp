@@ -12,6 +12,7 @@
 #include "tools/content/embedded_sources.h"
 #include "tools/content/orchestra.h"
 #include "tools/content/score.h"
+#include "tools/content/sound_loudness.h"
 #include "tools/content/synth.h"
 
 namespace content {
@@ -30,23 +31,26 @@ struct Layer {
   double ringSeconds = 0.0;  // see Tone
 };
 
-// Every effect is levelled to this RMS (about -22 dBFS, 4 dB under the music) with its peaks at
-// most here (about -8 dBFS), so a cue sits on top of the music without drowning it.
-constexpr double EFFECT_RMS = 0.08;
-constexpr double EFFECT_PEAK = 0.4;
+// Limits an effect's peaks, which leaves the lossy encoders room to overshoot.
+constexpr double EFFECT_PEAK_CEILING = 0.8;
 
-void Level(std::vector<float>& mix) {
-  double sumOfSquares = 0.0;
-  float peak = 0.0f;
-  for (float sample : mix) {
-    sumOfSquares += static_cast<double>(sample) * sample;
-    peak = std::max(peak, std::abs(sample));
-  }
-  const double rms = std::sqrt(sumOfSquares / mix.size());
-  const auto gain = static_cast<float>(std::min(EFFECT_RMS / rms, EFFECT_PEAK / peak));
+void Scale(std::vector<float>& mix, double gain) {
   for (float& sample : mix) {
-    sample *= gain;
+    sample = static_cast<float>(sample * gain);
   }
+}
+
+// Brings the loudest 400 ms to the effects' loudness, unless the peaks would then pass the
+// ceiling. The measure is taken on the samples as they will be stored.
+void Level(std::vector<float>& mix) {
+  const auto [low, high] = std::minmax_element(mix.begin(), mix.end());
+  const double peak = std::max(-*low, *high);
+  if (peak == 0.0) {
+    throw std::runtime_error("an effect is silent");
+  }
+  Scale(mix, EFFECT_PEAK_CEILING / peak);
+  const double loudness = MaxMomentaryLoudness(ToPcm(mix));
+  Scale(mix, std::min(1.0, std::pow(10.0, (EFFECT_LOUDNESS_LUFS - loudness) / 20.0)));
 }
 
 Composer FromScore(std::string_view name) {

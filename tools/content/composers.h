@@ -9,6 +9,10 @@
 
 namespace content {
 
+// The loudness every effect's loudest 400 ms is brought to (see sound_loudness.h): 1 to 3.5 LU
+// under the music tracks', so a cue is clearly heard over the music without drowning it.
+constexpr double EFFECT_LOUDNESS_LUFS = -17.5;
+
 using Composer = std::function<Pcm()>;
 
 // The composer of a catalogue sound ("cccddd/vm_boss_bgm.mp3"); nullptr for any other name.
