@@ -185,6 +185,20 @@ TEST(ContentEffects, EveryEffectPeaksAtTheEffectsLoudnessWithoutClipping) {
   }
 }
 
+// However its last layer stops, an effect must not end on a step, which the ear hears as a click.
+TEST(ContentEffects, EveryEffectEndsInAFadeToNearSilence) {
+  constexpr size_t lastFrames = content::SAMPLE_RATE / 200;  // 5 ms
+  const int nearSilence = std::lround(std::pow(10.0, -50.0 / 20.0) * 32768.0);
+  for (std::string_view file : CatalogueSounds(false)) {
+    SCOPED_TRACE(file);
+    const content::Pcm pcm = Decoded(file);
+    ASSERT_GT(pcm.Frames(), lastFrames);
+    const auto last = pcm.samples.end() - static_cast<std::ptrdiff_t>(lastFrames * pcm.channels);
+    EXPECT_TRUE(std::all_of(last, pcm.samples.end(),
+                            [&](int16_t sample) { return std::abs(sample) < nearSilence; }));
+  }
+}
+
 // A cue more than about 4 LU under the music is lost in it; one above it drowns it.
 TEST(ContentEffects, TheEffectsAreClearlyHeardOverEveryTrackYetStayUnderIt) {
   const std::vector<std::string_view> tracks = CatalogueSounds(true);
