@@ -254,8 +254,9 @@ TEST(ContentScore, EveryTrackFitsHowTheGamePlaysIt) {
     double minSeconds;
     double maxSeconds;  // exclusive
   } tracks[] = {
-      // Once per 60-second title cycle.
-      {"vm_title_bgm", false, 40.0, 60.0},
+      // Once per 60-second title cycle, ending within its last second so that the tune's
+      // return sounds meant rather than after a silence.
+      {"vm_title_bgm", false, 59.0, 60.0},
       // Looped, or played once through a prologue of at least about two minutes (the walks,
       // every line at its quickest, the walks out and the synopsis).
       {"vm_proro_bgm", true, 124.0, 300.0},
