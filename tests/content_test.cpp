@@ -176,6 +176,7 @@ TEST(ContentScore, ReadsTrackSettingsAndNestedRepeats) {
       "tempo 90\n"
       "loop\n"
       "reverb 100\n"
+      "ringout 1.5\n"
       "voice piano\n"
       "repeat 2\n"
       "c4/4\n"
@@ -188,6 +189,7 @@ TEST(ContentScore, ReadsTrackSettingsAndNestedRepeats) {
       "c2/1\n");
   EXPECT_TRUE(score.loops);
   EXPECT_EQ(score.reverb, 100);
+  EXPECT_DOUBLE_EQ(score.ringOutSeconds, 1.5);
   ASSERT_EQ(score.voices.size(), 2u);
   std::vector<int> keys;
   for (const content::ScoreNote& note : score.voices[0].notes) {
@@ -224,6 +226,7 @@ TEST(ContentScore, NamesTheLineOfAMistake) {
       {"tempo 120\nvoice piano\nc4/4\ntempo 90\n", "line 4"},
       {"tempo 120\nloop 2\nvoice piano\nc4/4\n", "line 2"},
       {"reverb 200\ntempo 120\nvoice piano\nc4/4\n", "line 1"},
+      {"tempo 120\nringout 11\nvoice piano\nc4/4\n", "line 2"},
       {"tempo 120\nvoice piano\nrepeat 0\nc4/4\nend\n", "line 3"},
       {"tempo 120\nvoice piano\nc4/4\nend\n", "line 4"},
       {"tempo 120\nvoice piano\nrepeat 2\nc4/4\n", "line 3"},

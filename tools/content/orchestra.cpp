@@ -14,9 +14,7 @@ namespace content {
 
 namespace {
 
-// How long a track that plays once goes on after its last note, for the release and the hall
-// to die away; its last part fades so the file ends in silence.
-constexpr double RING_OUT_SECONDS = 4.0;
+// The last part of a track's ring-out fades, so the file ends in silence.
 constexpr double END_FADE_SECONDS = 1.0;
 // How far past a loop's end its last notes still sound; that much is mixed onto its start.
 constexpr double LOOP_TAIL_SECONDS = 5.0;
@@ -212,7 +210,7 @@ Pcm Interleave(const StereoMix& mix, double gain) {
 
 Pcm RenderScore(const Score& score) {
   const int64_t musicFrames = SecondsToFrames(ScoreSeconds(score));
-  const double afterMusic = score.loops ? LOOP_TAIL_SECONDS : RING_OUT_SECONDS;
+  const double afterMusic = score.loops ? LOOP_TAIL_SECONDS : score.ringOutSeconds;
   StereoMix mix = Play(score, musicFrames + SecondsToFrames(afterMusic));
   for (std::vector<float>* side : {&mix.left, &mix.right}) {
     if (score.loops) {
@@ -226,7 +224,7 @@ Pcm RenderScore(const Score& score) {
 
 double RenderedSeconds(const Score& score) {
   const int64_t musicFrames = SecondsToFrames(ScoreSeconds(score));
-  const int64_t frames = musicFrames + (score.loops ? 0 : SecondsToFrames(RING_OUT_SECONDS));
+  const int64_t frames = musicFrames + (score.loops ? 0 : SecondsToFrames(score.ringOutSeconds));
   return static_cast<double>(frames) / SAMPLE_RATE;
 }
 

@@ -12,6 +12,9 @@ namespace content {
 namespace {
 
 constexpr int DEFAULT_REVERB = 40;
+// Long enough for a hall's tail after any instrument's release.
+constexpr double DEFAULT_RING_OUT_SECONDS = 4.0;
+constexpr double MAX_RING_OUT_SECONDS = 10.0;
 constexpr double DEFAULT_VOLUME = 0.8;
 constexpr int MAX_MIDI_VALUE = 127;
 // Far more than any track the game plays for minutes at most.
@@ -235,7 +238,7 @@ class ScoreParser {
  public:
   void ParseLine(const std::vector<std::string_view>& tokens, int lineNumber) {
     const std::string_view keyword = tokens[0];
-    if (keyword == "tempo" || keyword == "loop" || keyword == "reverb") {
+    if (keyword == "tempo" || keyword == "loop" || keyword == "reverb" || keyword == "ringout") {
       ParseSetting(tokens);
     } else if (keyword == "voice") {
       StartVoice(tokens);
@@ -273,6 +276,8 @@ class ScoreParser {
       throw ParseError("expected: " + std::string(tokens[0]) + " NUMBER");
     } else if (tokens[0] == "tempo") {
       score_.tempo = ParseInRange(tokens[1], 1.0, 1000.0, "tempo");
+    } else if (tokens[0] == "ringout") {
+      score_.ringOutSeconds = ParseInRange(tokens[1], 0.0, MAX_RING_OUT_SECONDS, "ringout");
     } else {
       score_.reverb = ParseInteger(tokens[1]);
       if (score_.reverb < 0 || score_.reverb > MAX_MIDI_VALUE) {
@@ -342,7 +347,7 @@ class ScoreParser {
     return score_.voices.back();
   }
 
-  Score score_{0.0, false, DEFAULT_REVERB, {}};
+  Score score_{0.0, false, DEFAULT_REVERB, DEFAULT_RING_OUT_SECONDS, {}};
   std::vector<OpenRepeat> repeats_;
   int velocity_ = MEZZO_FORTE;
 };

@@ -6,6 +6,8 @@
 //   loop                       the track repeats seamlessly (the default: it plays once and
 //                              rings out); before the first voice
 //   reverb 40                  how much of every voice goes to the hall, 0..127 (default 40)
+//   ringout 4                  seconds a track that plays once sounds on after its last note,
+//                              for the release and the hall to die away, 0..10 (default 4)
 //   voice strings              a new voice: a General MIDI instrument by name (see
 //   voice 49 volume 0.8 pan -0.5   INSTRUMENTS in score.cpp) or by its number 1..128, then
 //                              optionally its volume 0..1 (default 0.8) and its place from
@@ -53,6 +55,7 @@ struct Score {
   double tempo;
   bool loops;
   int reverb;
+  double ringOutSeconds;
   std::vector<ScoreVoice> voices;
 };
 
