@@ -26,6 +26,7 @@
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/sharp_scaler.h"
 #include "shell/game_main.h"
 #include "shell/handovers.h"
 #include "shell/scenes.h"
@@ -389,6 +390,43 @@ void BM_WholeStoryDecodeWaits(benchmark::State& state) {
   state.counters["decode_waits"] = kit::PictureDecodeWaits();
 }
 BENCHMARK(BM_WholeStoryDecodeWaits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The canvas scaled for a full screen as high as the argument, as the window build shows every
+// frame, against the floor of copying as many bytes; "core_percent" is its share of one core at
+// 60 frames a second.
+void BM_SharpScalerForAFullScreen(benchmark::State& state) {
+  const int height = int(state.range(0));
+  const int width = height * kit::SCREEN_WIDTH / kit::SCREEN_HEIGHT;
+  std::vector<uint32_t> canvas(kit::SCREEN_WIDTH * kit::SCREEN_HEIGHT);
+  for (size_t i = 0; i < canvas.size(); ++i)
+    canvas[i] = uint32_t(i * 2654435761u) & 0xffffff;
+  std::vector<uint32_t> shown(size_t(width) * height);
+  const SourcePixels source{canvas.data(), kit::SCREEN_WIDTH, kit::SCREEN_HEIGHT,
+                            kit::SCREEN_WIDTH * sizeof(uint32_t)};
+  const TargetPixels target{shown.data(), width, height, width * sizeof(uint32_t)};
+  SharpScaler scaler;
+  const auto scaling = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    scaler.Scale(source, target);
+    benchmark::DoNotOptimize(shown.data());
+  }
+  const double frameUs = MillisecondsSince(scaling) * 1e3 / double(state.iterations());
+  const std::vector<uint32_t> copied(shown.size());
+  constexpr int FLOOR_ROUNDS = 50;
+  const auto copying = std::chrono::steady_clock::now();
+  for (int round = 0; round < FLOOR_ROUNDS; ++round) {
+    std::copy(copied.begin(), copied.end(), shown.begin());
+    benchmark::DoNotOptimize(shown.data());
+  }
+  state.counters["frame_us"] = frameUs;
+  state.counters["floor_us"] = MillisecondsSince(copying) * 1e3 / FLOOR_ROUNDS;
+  state.counters["core_percent"] = frameUs * 60 / 1e4;
+}
+BENCHMARK(BM_SharpScalerForAFullScreen)
+    ->Arg(768)
+    ->Arg(1080)
+    ->Arg(1440)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The kit on its own: loading, blending, clipping, turning, sounds, random numbers and the trace.
+// The kit on its own: loading, blending, clipping, turning, sounds, random numbers, the trace, and
+// where and how the window build shows the canvas.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -11,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas_area.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/sharp_scaler.h"
 #include "tests/kit_fixture.h"
 
 namespace {
@@ -424,4 +427,83 @@ TEST(KitScreenshots, SaveTheCanvasOrSayInOneLineWhyNot) {
       << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   unsetenv("XDG_PICTURES_DIR");
+}
+
+void PrintTo(const CanvasArea& area, std::ostream* out) {
+  *out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
+}
+
+TEST(KitCanvasArea, WindowsKeepWholeMultiplesAndFullScreensFillTheirHeightOrWidth) {
+  struct Case {
+    int width, height;
+    CanvasArea window, fullScreen;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}},
+      {800, 600, {80, 60, 640, 480}, {0, 0, 800, 600}},
+      {1300, 1000, {10, 20, 1280, 960}, {0, 12, 1300, 975}},
+      {1280, 1024, {0, 32, 1280, 960}, {0, 32, 1280, 960}},
+      {1366, 768, {363, 144, 640, 480}, {171, 0, 1024, 768}},
+      {1920, 1080, {320, 60, 1280, 960}, {240, 0, 1440, 1080}},
+      {2560, 1440, {320, 0, 1920, 1440}, {320, 0, 1920, 1440}},
+      {1080, 1920, {220, 720, 640, 480}, {0, 555, 1080, 810}},  // a portrait screen
+      {320, 200, {26, 0, 267, 200}, {26, 0, 267, 200}},         // smaller than the canvas
+      {0, 0, {}, {}},                                           // minimized
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CanvasAreaIn(c.width, c.height, ShowMode::Window), c.window)
+        << c.width << "x" << c.height << " in a window";
+    EXPECT_EQ(CanvasAreaIn(c.width, c.height, ShowMode::FullScreen), c.fullScreen)
+        << c.width << "x" << c.height << " on a full screen";
+  }
+}
+
+// Enlarged, at most one pixel mixes on each seam between two source pixels, and every source
+// pixel keeps an unmixed block one narrower than the whole part of the factor at least; at a
+// whole factor nothing mixes and every block is exactly as wide as the factor.
+TEST(KitSharpScaler, EnlargesIntoBlocksThatMixOnlyOnTheirSeams) {
+  struct Case {
+    int source, target;
+  };
+  const Case cases[] = {{640, 640},  {480, 960},  {640, 1920}, {640, 800},
+                        {640, 1024}, {480, 768},  {640, 1440}, {480, 1080},
+                        {480, 1000}, {640, 1300}, {480, 1440}, {640, 1921}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.source) + " to " + std::to_string(c.target));
+    const std::vector<SharpTap> taps = SharpTaps(c.source, c.target);
+    ASSERT_EQ(int(taps.size()), c.target);
+    std::vector<int> blockWidth(c.source);
+    std::vector<int> seamMixes(c.source);
+    for (int i = 0; i < c.target; ++i) {
+      const SharpTap& tap = taps[i];
+      ASSERT_GE(tap.first, i == 0 ? 0 : taps[i - 1].first) << i;
+      ASSERT_LT(tap.first, c.source) << i;
+      if (tap.weight == 0) {
+        ++blockWidth[tap.first];
+      } else {
+        ASSERT_EQ(tap.second, tap.first + 1) << i;
+        ASSERT_LT(tap.weight, 256) << i;
+        ++seamMixes[tap.first];
+      }
+    }
+    EXPECT_LE(*std::max_element(seamMixes.begin(), seamMixes.end()), 1);
+    const int factor = c.target / c.source;
+    if (c.target % c.source == 0) {
+      EXPECT_EQ(std::count(blockWidth.begin(), blockWidth.end(), factor), c.source);
+    } else {
+      EXPECT_GE(*std::min_element(blockWidth.begin(), blockWidth.end()), factor - 1);
+    }
+  }
+}
+
+TEST(KitSharpScaler, WritesEveryRowWithinItsWidthWhateverTheStrides) {
+  constexpr uint32_t RED = 0xff0000, BLUE = 0x0000ff, PURPLE = 0x7f007f, UNTOUCHED = 0xdeadbeef;
+  const uint32_t source[] = {RED, BLUE, UNTOUCHED};
+  std::vector<uint32_t> target(2 * 6, UNTOUCHED);
+  SharpScaler scaler;
+  // Two pixels to five: as if enlarged three times to six, then smoothed down to five.
+  scaler.Scale({source, 2, 1, sizeof(source)}, {target.data(), 5, 2, 6 * sizeof(uint32_t)});
+  const std::vector<uint32_t> row = {RED, RED, PURPLE, BLUE, BLUE, UNTOUCHED};
+  EXPECT_EQ(std::vector<uint32_t>(target.begin(), target.begin() + 6), row);
+  EXPECT_EQ(std::vector<uint32_t>(target.begin() + 6, target.end()), row);
 }

@@ -1,28 +1,31 @@
 // The window build of the kit: an SDL2 window that shows the canvas at the largest whole-number
-// scale that fits, the keyboard and the first game pad read as one pad, and the pacing that holds
-// the game to 60 frames per second on any display.
+// scale that fits, or filling the screen at full screen, the keyboard and the first game pad read
+// as one pad, and the pacing that holds the game to 60 frames per second on any display.
 #include <SDL.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/canvas_area.h"
 #include "platform/frame_pacer.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sharp_scaler.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int CANVAS_WIDTH = 640;
-constexpr int CANVAS_HEIGHT = 480;
+constexpr int CANVAS_WIDTH = kit::SCREEN_WIDTH;
+constexpr int CANVAS_HEIGHT = kit::SCREEN_HEIGHT;
 // Of the stick's 32767: a stick resting slightly off centre must not walk the hero.
 constexpr int STICK_DEAD_ZONE = 16000;
 // An absolute sleep on the monotonic clock wakes within tens of microseconds on Linux; only the
@@ -73,7 +76,13 @@ constexpr ButtonBinding BUTTON_BINDINGS[] = {
 struct Session {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* canvas = nullptr;
+  SDL_Texture* shown = nullptr;  // the canvas at the size it is shown at
+  int shownWidth = 0;
+  int shownHeight = 0;
+  // The last frame the game presented: the renderer's back buffer does not survive a present,
+  // and a window resized while the game waits for a key must show it again at its new size.
+  std::vector<uint32_t> lastFrame = std::vector<uint32_t>(CANVAS_WIDTH * CANVAS_HEIGHT);
+  SharpScaler scaler;
   SDL_GameController* pad = nullptr;  // the game's pad 1
   Clock::time_point startTime;
   FramePacer pacer;
@@ -140,25 +149,80 @@ bool IsFullscreenShortcut(const SDL_KeyboardEvent& key) {
          (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER);
 }
 
+bool IsFullscreen() { return SDL_GetWindowFlags(session.window) & SDL_WINDOW_FULLSCREEN; }
+
+// Full screen at the desktop's own resolution: no mode change, so switching is quick and the
+// other windows keep their places.
 void ToggleFullscreen() {
   SDL_Rect& windowed = session.windowedBounds;
-  if (SDL_GetWindowFlags(session.window) & SDL_WINDOW_FULLSCREEN) {
+  if (IsFullscreen()) {
     SDL_SetWindowFullscreen(session.window, 0);
     SDL_SetWindowSize(session.window, windowed.w, windowed.h);
     SDL_SetWindowPosition(session.window, windowed.x, windowed.y);
   } else {
     SDL_GetWindowPosition(session.window, &windowed.x, &windowed.y);
     SDL_GetWindowSize(session.window, &windowed.w, &windowed.h);
-    SDL_SetWindowFullscreen(session.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(session.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot show the game full screen: %s",
+                  SDL_GetError());
+    }
   }
 }
 
-// The texture keeps the last frame the game presented; the renderer's back buffer does not survive
-// a present.
-void ShowCanvas() {
+// A texture of the size the canvas is shown at, so that the scaler writes straight into it and
+// the renderer only copies it into place.
+bool FitShownTexture(int width, int height) {
+  if (session.shown && session.shownWidth == width && session.shownHeight == height) return true;
+  if (session.shown) SDL_DestroyTexture(session.shown);
+  // The canvas's top byte is padding, as in this format, so no alpha is ever blended.
+  session.shown = SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_XRGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+  session.shownWidth = width;
+  session.shownHeight = height;
+  return session.shown != nullptr;
+}
+
+bool ScaleLastFrameTo(const CanvasArea& area) {
+  if (!FitShownTexture(area.width, area.height)) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(session.shown, nullptr, &pixels, &pitch) != 0) return false;
+  session.scaler.Scale(
+      {session.lastFrame.data(), CANVAS_WIDTH, CANVAS_HEIGHT, CANVAS_WIDTH * sizeof(uint32_t)},
+      {static_cast<uint32_t*>(pixels), area.width, area.height, size_t(pitch)});
+  SDL_UnlockTexture(session.shown);
+  return true;
+}
+
+// Black bars above, below and beside the canvas. Only the bars: clearing the whole of a large
+// screen every frame would cost about as much again as showing the canvas.
+void ClearAround(const CanvasArea& area, int outputWidth, int outputHeight) {
+  const int right = area.x + area.width;
+  const int bottom = area.y + area.height;
+  const SDL_Rect bars[] = {{0, 0, outputWidth, area.y},
+                           {0, bottom, outputWidth, outputHeight - bottom},
+                           {0, area.y, area.x, area.height},
+                           {right, area.y, outputWidth - right, area.height}};
   SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(session.renderer);
-  SDL_RenderCopy(session.renderer, session.canvas, nullptr, nullptr);
+  SDL_RenderFillRects(session.renderer, bars, SDL_arraysize(bars));
+}
+
+// The place is worked out from the renderer's output size at every showing rather than kept in
+// the renderer, so it follows every change of size, a refused switch to full screen included.
+void ShowCanvas() {
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(session.renderer, &outputWidth, &outputHeight);
+  const CanvasArea area = CanvasAreaIn(outputWidth, outputHeight,
+                                       IsFullscreen() ? ShowMode::FullScreen : ShowMode::Window);
+  if (area.width > 0 && ScaleLastFrameTo(area)) {
+    ClearAround(area, outputWidth, outputHeight);
+    const SDL_Rect place{area.x, area.y, area.width, area.height};
+    SDL_RenderCopy(session.renderer, session.shown, nullptr, &place);
+  } else {
+    SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(session.renderer);
+  }
   SDL_RenderPresent(session.renderer);
 }
 
@@ -332,18 +396,6 @@ bool OpenWindow(const char* title) {
   if (!session.renderer) {
     return false;
   }
-  SDL_RenderSetLogicalSize(session.renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
-  SDL_RenderSetIntegerScale(session.renderer, SDL_TRUE);
-  session.canvas = SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, CANVAS_WIDTH, CANVAS_HEIGHT);
-  if (!session.canvas) {
-    return false;
-  }
-  // The canvas's top byte is padding, not alpha.
-  SDL_SetTextureBlendMode(session.canvas, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(session.canvas, SDL_ScaleModeNearest);
-  const std::vector<uint32_t> black(CANVAS_WIDTH * CANVAS_HEIGHT);
-  SDL_UpdateTexture(session.canvas, nullptr, black.data(), CANVAS_WIDTH * sizeof(uint32_t));
   ShowCanvas();
   return true;
 }
@@ -352,8 +404,8 @@ void CloseWindow() {
   if (session.pad) {
     SDL_GameControllerClose(session.pad);
   }
-  if (session.canvas) {
-    SDL_DestroyTexture(session.canvas);
+  if (session.shown) {
+    SDL_DestroyTexture(session.shown);
   }
   if (session.renderer) {
     SDL_DestroyRenderer(session.renderer);
@@ -432,7 +484,11 @@ int PadBits() {
 }
 
 void Present(const uint32_t* pixels, int stride) {
-  SDL_UpdateTexture(session.canvas, nullptr, pixels, stride);
+  for (int y = 0; y < CANVAS_HEIGHT; ++y) {
+    std::memcpy(&session.lastFrame[size_t(y) * CANVAS_WIDTH],
+                reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * stride,
+                CANVAS_WIDTH * sizeof(uint32_t));
+  }
   ShowCanvas();
   sdl_sound::FinishOpening();
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
