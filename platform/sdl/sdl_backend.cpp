@@ -33,8 +33,10 @@ constexpr int STICK_DEAD_ZONE = 16000;
 constexpr int64_t POLL_BEFORE_DEADLINE_NS = 200'000;
 // Held keys and buttons only change with events; the timeout merely bounds the wait.
 constexpr int KEY_WAIT_TIMEOUT_MS = 100;
-// The player's key, not the game's: it saves a screenshot and is never a press the game sees.
+// The player's keys, not the game's: they save a screenshot or switch full screen on and off, and
+// are never a press the game sees.
 constexpr SDL_Scancode SCREENSHOT_KEY = SDL_SCANCODE_F12;
+constexpr SDL_Scancode FULL_SCREEN_KEY = SDL_SCANCODE_F11;
 
 struct KeyBinding {
   SDL_Scancode key;
@@ -144,8 +146,13 @@ void OnControllerRemoved(SDL_JoystickID instance) {
   }
 }
 
+bool IsPlayersKey(int scancode) {
+  return scancode == SCREENSHOT_KEY || scancode == FULL_SCREEN_KEY;
+}
+
 bool IsFullscreenShortcut(const SDL_KeyboardEvent& key) {
-  return !key.repeat && (key.keysym.mod & KMOD_ALT) &&
+  if (key.keysym.scancode == FULL_SCREEN_KEY) return true;
+  return (key.keysym.mod & KMOD_ALT) &&
          (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER);
 }
 
@@ -268,7 +275,10 @@ void HandleEvent(const SDL_Event& event) {
         break;
       }
       if (IsFullscreenShortcut(event.key)) {
-        ToggleFullscreen();
+        if (!event.key.repeat) {
+          ToggleFullscreen();
+        }
+        break;
       }
       if (!event.key.repeat) {
         session.pressSeen = true;
@@ -313,7 +323,7 @@ bool AnyKeyHeld() {
   int keyCount = 0;
   const Uint8* keys = SDL_GetKeyboardState(&keyCount);
   for (int key = 0; key < keyCount; ++key) {
-    if (keys[key] && key != SCREENSHOT_KEY) {
+    if (keys[key] && !IsPlayersKey(key)) {
       return true;
     }
   }
