@@ -18,6 +18,7 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sharp_scaler.h"
 
 namespace {
@@ -401,6 +402,7 @@ bool OpenWindow(const char* title) {
     return false;
   }
   SDL_SetWindowMinimumSize(session.window, CANVAS_WIDTH, CANVAS_HEIGHT);
+  window_icon::SetOn(session.window);
   // No SDL_RENDERER_PRESENTVSYNC: the frame pacer keeps time, whatever the display's rate.
   session.renderer = SDL_CreateRenderer(session.window, -1, 0);
   if (!session.renderer) {
