@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -38,6 +39,10 @@ constexpr int KEY_WAIT_TIMEOUT_MS = 100;
 // are never a press the game sees.
 constexpr SDL_Scancode SCREENSHOT_KEY = SDL_SCANCODE_F12;
 constexpr SDL_Scancode FULL_SCREEN_KEY = SDL_SCANCODE_F11;
+// While the last frame waits for a key nothing moves; the title tells the player it has not hung.
+// Plain ASCII: SDL converts an X11 title through the locale, and in the C locale the game runs in
+// a title with any other character never reaches _NET_WM_NAME, the name most desktops show.
+constexpr const char* WAITING_TITLE_SUFFIX = " - press any key to close";
 
 struct KeyBinding {
   SDL_Scancode key;
@@ -507,6 +512,8 @@ void Present(const uint32_t* pixels, int stride) {
 }
 
 void WaitForKey() {
+  const std::string title = SDL_GetWindowTitle(session.window);
+  SDL_SetWindowTitle(session.window, (title + WAITING_TITLE_SUFFIX).c_str());
   HandlePendingEvents();
   while (!session.quitRequested && AnythingHeld()) {
     WaitForEvents(KEY_WAIT_TIMEOUT_MS);
@@ -515,6 +522,7 @@ void WaitForKey() {
   while (!session.quitRequested && !session.pressSeen) {
     WaitForEvents(KEY_WAIT_TIMEOUT_MS);
   }
+  SDL_SetWindowTitle(session.window, title.c_str());
   RestartFramePacing();
 }
 
