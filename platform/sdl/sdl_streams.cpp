@@ -64,10 +64,13 @@ struct Streams {
 Streams streams;
 
 // Every voice decodes 16-bit stereo at the output's rate: mono is doubled, other rates refused.
+// Gapless: the encoder's delay and padding, named in the file's LAME tag, are left out, so a
+// looping track runs from its last sample straight into its first. The flags replace mpg123's
+// defaults rather than adding to them, so gapless is named too.
 Decoder OpenDecoder(Cursor* cursor, int rate) {
   Decoder decoder(mpg123_new(nullptr, nullptr));
   if (!decoder) return nullptr;
-  mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET, 0);
+  mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_GAPLESS | MPG123_FORCE_STEREO | MPG123_QUIET, 0);
   mpg123_format_none(decoder.get());
   if (mpg123_format(decoder.get(), rate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
       mpg123_replace_reader_handle(decoder.get(), ReadCursor, SeekCursor, nullptr) != MPG123_OK ||
