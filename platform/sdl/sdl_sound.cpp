@@ -1,6 +1,7 @@
-// Sounds of the window build, mixed by SDL2_mixer. Every sound owns a few mixer channels of its
-// own, so repeated plays of one effect overlap instead of cutting each other off, and one sound
-// never steals a channel from another.
+// Sounds of the window build: SDL2_mixer opens the output and decodes the Ogg Vorbis effects;
+// every play is mixed by our own mixer, hooked in as the mixer's music, so that starts, stops,
+// volume changes and pauses glide instead of clicking. Every sound has a few voices of its own,
+// so repeated plays of one effect overlap instead of cutting each other off.
 #include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,33 +22,24 @@
 
 #include "platform/backend.h"
 #include "platform/kit.h"
-#include "platform/sdl/sdl_streams.h"
+#include "platform/sdl/mp3_source.h"
+#include "platform/sdl/voice_mixer.h"
 
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr int STEREO = 2;
 // About 23 ms at 44.1 kHz: an effect starts within two frames of being played.
 constexpr int MIXER_BUFFER_SAMPLES = 1024;
 constexpr int DECODERS = MIX_INIT_MP3 | MIX_INIT_OGG;
-constexpr int KIT_MAX_VOLUME = 255;
 
-struct Sound {
-  Mix_Chunk* chunk = nullptr;
-  int firstChannel = 0;
-  int channelCount = 0;
+struct Output {
+  // The hook mixes on the audio thread: it and every change from the game hold this, so the
+  // hook never sees a voice half changed. Each hold is short.
+  std::mutex lock;
+  std::optional<voice_mixer::Mixer> mixer;  // while the output is open
 };
 
-struct Mixer {
-  std::vector<Sound> sounds;  // by the kit's sound id
-  // For each mixer channel, the serial number of the play last started on it; the lowest among a
-  // sound's busy channels is the play to cut when a fourth play of it starts.
-  std::vector<uint64_t> channelPlaySerials;
-  uint64_t playsStarted = 0;
-  bool deviceOpen = false;
-};
-
-Mixer mixer;
+Output output;
 
 // Without sound hardware the audio libraries print screens of their own complaints on the error
 // output; the player gets one plain line from us instead.
@@ -70,10 +64,13 @@ class ErrorOutputMuted {
   int saved_;
 };
 
+// Exactly 16-bit stereo at our rate, whatever the hardware takes: SDL converts, so the mixer
+// and the decoders never need to.
 bool OpenAudioDevice() {
   const ErrorOutputMuted muted;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, MIXER_BUFFER_SAMPLES) == 0;
+         Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, voice_mixer::CHANNELS, MIXER_BUFFER_SAMPLES,
+                             nullptr, 0) == 0;
 }
 
 // SDL's dummy driver consumes the mix without playing it, so sounds load, play and stop as usual.
@@ -84,45 +81,17 @@ bool OpenSilentAudioDevice() {
   return OpenAudioDevice();
 }
 
-const Sound* LoadedSound(int id) {
-  if (id < 0 || id >= static_cast<int>(mixer.sounds.size()) || !mixer.sounds[id].chunk) {
-    return nullptr;
-  }
-  return &mixer.sounds[id];
+void MixVoices(void*, Uint8* stream, int length) {
+  const std::lock_guard hold(output.lock);
+  output.mixer->MixInto(reinterpret_cast<int16_t*>(stream),
+                        length / int(voice_mixer::CHANNELS * sizeof(int16_t)));
 }
 
-void HaltChannels(const Sound& sound) {
-  for (int k = 0; k < sound.channelCount; ++k) {
-    Mix_HaltChannel(sound.firstChannel + k);
-  }
-}
-
-void FreeSound(Sound& sound) {
-  HaltChannels(sound);
-  Mix_FreeChunk(sound.chunk);
-  sound.chunk = nullptr;
-}
-
-int AllocateChannels(int count) {
-  const int first = static_cast<int>(mixer.channelPlaySerials.size());
-  mixer.channelPlaySerials.resize(first + count, 0);
-  Mix_AllocateChannels(first + count);
-  return first;
-}
-
-// A free channel of the sound, or else the one whose play started longest ago.
-int ChannelForNewPlay(const Sound& sound) {
-  int oldest = sound.firstChannel;
-  for (int channel = sound.firstChannel; channel < sound.firstChannel + sound.channelCount;
-       ++channel) {
-    if (!Mix_Playing(channel)) {
-      return channel;
-    }
-    if (mixer.channelPlaySerials[channel] < mixer.channelPlaySerials[oldest]) {
-      oldest = channel;
-    }
-  }
-  return oldest;
+// Carries out a change of the mix, unless no output opened at all.
+void ChangeMix(const std::function<void(voice_mixer::Mixer&)>& change) {
+  if (!output.mixer) return;
+  const std::lock_guard hold(output.lock);
+  change(*output.mixer);
 }
 
 // The game's sounds are Ogg Vorbis or MP3 (after an optional ID3 tag). The mixer would guess at
@@ -146,19 +115,6 @@ struct Signature {
   bool LooksLikeOggOrMp3() const { return StartsWith("OggS") || LooksLikeMp3(); }
 };
 
-// The streams mix 16-bit stereo; an output SDL opened otherwise leaves every sound to the mixer.
-void StartStreams() {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels == STEREO) {
-    sdl_streams::Start(rate);
-  }
-}
-
-int MixerVolume(int kitVolume) {
-  return (kitVolume * MIX_MAX_VOLUME + KIT_MAX_VOLUME / 2) / KIT_MAX_VOLUME;
-}
-
 // Opening the output can take a tenth of a second and more: a sound server starting up, or, on
 // a machine without sound hardware, the first try failing before the silent one opens. So it
 // opens on a thread of its own while the game loads, and the sound calls made meanwhile wait, in
@@ -178,9 +134,10 @@ int OpenOutput(void*) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Some sound decoders are missing: %s",
                 Mix_GetError());
   }
-  mixer.deviceOpen = OpenAudioDevice() || OpenSilentAudioDevice();
-  if (mixer.deviceOpen) StartStreams();
-  if (!mixer.deviceOpen) {
+  if (OpenAudioDevice() || OpenSilentAudioDevice()) {
+    output.mixer.emplace(SAMPLE_RATE);
+    Mix_HookMusic(MixVoices, nullptr);
+  } else {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot open even a silent audio device: %s",
                  SDL_GetError());
   }
@@ -211,11 +168,26 @@ void WhenOpen(std::function<void()> call) {
   }
 }
 
-bool LoadSound(int id, const std::string& name, const kit::Resource& file, int bufferCount) {
-  // Without any device nothing can be decoded or heard; the game still plays, silently.
-  if (!mixer.deviceOpen) return true;
-  const Signature signature(file);
-  if (signature.LooksLikeMp3() && sdl_streams::Load(id, file, bufferCount)) return true;
+// Carries the change of the mix out now, or once the output is open.
+void ChangeMixWhenOpen(std::function<void(voice_mixer::Mixer&)> change) {
+  WhenOpen([change = std::move(change)] { ChangeMix(change); });
+}
+
+using Voices = std::vector<std::unique_ptr<voice_mixer::Source>>;
+
+Voices Mp3Voices(const kit::Resource& file, int count) {
+  Voices voices;
+  for (int k = 0; k < count; ++k) {
+    std::unique_ptr<voice_mixer::Source> voice = mp3_source::Open(file, SAMPLE_RATE);
+    if (!voice) return {};
+    voices.push_back(std::move(voice));
+  }
+  return voices;
+}
+
+// The samples of the whole file, decoded by SDL_mixer in the output's format; nothing when it
+// cannot be decoded.
+std::shared_ptr<const std::vector<int16_t>> DecodeWhole(const kit::Resource& file) {
   const std::optional<std::vector<uint8_t>> bytes = file.ReadAll();
   // Closed here rather than by the mixer: the mixer leaves the source open when it does not
   // recognise the format at all.
@@ -223,57 +195,34 @@ bool LoadSound(int id, const std::string& name, const kit::Resource& file, int b
       bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
   Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
   if (source) SDL_RWclose(source);
-  if (!chunk) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name.c_str(),
-                Mix_GetError());
-    return false;
+  if (!chunk) return nullptr;
+  const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
+  auto samples =
+      std::make_shared<const std::vector<int16_t>>(first, first + chunk->alen / sizeof(int16_t));
+  Mix_FreeChunk(chunk);
+  return samples;
+}
+
+// An MP3 at the output's rate is decoded by each voice as it plays; anything else, the Ogg
+// Vorbis effects above all, is decoded whole now, and its voices share the samples.
+bool LoadSound(int id, const std::string& name, const kit::Resource& file, int bufferCount) {
+  // Without any device nothing can be decoded or heard; the game still plays, silently.
+  if (!output.mixer) return true;
+  const int voiceCount = std::max(bufferCount, 1);
+  Voices voices;
+  if (Signature(file).LooksLikeMp3()) voices = Mp3Voices(file, voiceCount);
+  if (voices.empty()) {
+    const std::shared_ptr<const std::vector<int16_t>> samples = DecodeWhole(file);
+    if (!samples) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot decode sound %s: %s", name.c_str(),
+                  Mix_GetError());
+      return false;
+    }
+    for (int k = 0; k < voiceCount; ++k)
+      voices.push_back(voice_mixer::MemorySource(samples));
   }
-  if (id >= static_cast<int>(mixer.sounds.size())) {
-    mixer.sounds.resize(id + 1);
-  }
-  Sound& sound = mixer.sounds[id];
-  if (sound.chunk) {
-    FreeSound(sound);
-  }
-  sound.chunk = chunk;
-  sound.channelCount = std::max(bufferCount, 1);
-  sound.firstChannel = AllocateChannels(sound.channelCount);
+  ChangeMix([&](voice_mixer::Mixer& mixer) { mixer.Add(id, std::move(voices)); });
   return true;
-}
-
-void PlaySound(int id, bool loop) {
-  if (sdl_streams::IsStream(id)) {
-    sdl_streams::Play(id, loop);
-    return;
-  }
-  const Sound* sound = LoadedSound(id);
-  if (!sound) {
-    return;
-  }
-  const int channel = ChannelForNewPlay(*sound);
-  Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0);
-  mixer.channelPlaySerials[channel] = ++mixer.playsStarted;
-}
-
-void StopSound(int id) {
-  if (sdl_streams::IsStream(id)) sdl_streams::Halt(id);
-  if (const Sound* sound = LoadedSound(id)) {
-    HaltChannels(*sound);
-  }
-}
-
-void SetSoundVolume(int id, int volume) {
-  if (sdl_streams::IsStream(id)) {
-    sdl_streams::SetVolume(id, MixerVolume(volume));
-    return;
-  }
-  const Sound* sound = LoadedSound(id);
-  if (!sound) {
-    return;
-  }
-  for (int k = 0; k < sound->channelCount; ++k) {
-    Mix_Volume(sound->firstChannel + k, MixerVolume(volume));
-  }
 }
 
 }  // namespace
@@ -292,13 +241,8 @@ void AwaitAudio() { OutputReady(true); }
 
 void StopAudio() {
   OutputReady(true);
-  for (Sound& sound : mixer.sounds) {
-    if (sound.chunk) {
-      FreeSound(sound);
-    }
-  }
-  mixer = Mixer{};
-  sdl_streams::Stop();
+  Mix_HookMusic(nullptr, nullptr);
+  output.mixer.reset();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -324,15 +268,15 @@ bool SoundLoad(int id, const char* name, const kit::Resource& file, int bufferCo
 }
 
 void SoundPlay(int id, bool loop) {
-  WhenOpen([=] { PlaySound(id, loop); });
+  ChangeMixWhenOpen([=](voice_mixer::Mixer& mixer) { mixer.Play(id, loop); });
 }
 
 void SoundStop(int id) {
-  WhenOpen([=] { StopSound(id); });
+  ChangeMixWhenOpen([=](voice_mixer::Mixer& mixer) { mixer.Stop(id); });
 }
 
 void SoundSetVolume(int id, int volume) {
-  WhenOpen([=] { SetSoundVolume(id, volume); });
+  ChangeMixWhenOpen([=](voice_mixer::Mixer& mixer) { mixer.SetVolume(id, volume); });
 }
 
 }  // namespace backend
