@@ -484,7 +484,9 @@ void Stop() {
 bool PumpEvents() {
   HandlePendingEvents();
   if (!WindowActive()) {
+    sdl_sound::PauseSounds();
     WaitUntilActiveOrClosed();
+    sdl_sound::ResumeSounds();
     RestartFramePacing();
   }
   return !session.quitRequested;

@@ -251,6 +251,14 @@ void StopAudio() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+void PauseSounds() {
+  ChangeMixWhenOpen([](voice_mixer::Mixer& mixer) { mixer.SetPaused(true); });
+}
+
+void ResumeSounds() {
+  ChangeMixWhenOpen([](voice_mixer::Mixer& mixer) { mixer.SetPaused(false); });
+}
+
 }  // namespace sdl_sound
 
 namespace backend {

@@ -13,4 +13,9 @@ void AwaitAudio();
 // Stops and frees every sound and closes the output; shuts SDL down when nothing else of it runs.
 void StopAudio();
 
+// While the game waits in the background, its sounds fade out and each play holds its place;
+// resumed, they fade in again from there.
+void PauseSounds();
+void ResumeSounds();
+
 }  // namespace sdl_sound
