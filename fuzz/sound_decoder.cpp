@@ -13,11 +13,6 @@
 
 namespace {
 
-// Each load takes mixer channels of its own; starting the audio afresh now and then keeps the
-// mixer from growing through millions of loads.
-constexpr int kLoadsPerAudioStart = 256;
-int loadsSinceStart = 0;
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl_sound::StartAudio();
@@ -40,13 +35,8 @@ std::optional<kit::Resource> PackedAsResource(const uint8_t* data, size_t size) 
 
 }  // namespace
 
+// Each load takes the place of the one before, so nothing builds up from input to input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (backend::SoundLoad(0, "fuzz", *PackedAsResource(data, size), 1) &&
-      ++loadsSinceStart == kLoadsPerAudioStart) {
-    sdl_sound::StopAudio();
-    sdl_sound::StartAudio();
-    sdl_sound::AwaitAudio();
-    loadsSinceStart = 0;
-  }
+  backend::SoundLoad(0, "fuzz", *PackedAsResource(data, size), 1);
   return 0;
 }
