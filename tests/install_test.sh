@@ -10,18 +10,7 @@ tree=$2
 runner=$3
 source=$4
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 case "$mode" in
   --install)
@@ -57,11 +46,7 @@ grep -q '^velmora: neither XDG_DATA_HOME nor HOME is set' "$work/nohome.log" ||
 
 # The game through its launcher on a virtual display: it makes the data folder, shows the title,
 # and F12 saves what it shows.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_virtual_display
 home=$work/home
 mkdir -p "$home"
 # In the sanitizer build the window's system libraries (D-Bus, X) keep memory to the end; leaks

@@ -16,24 +16,9 @@ readonly LISTEN_SECONDS=63
 # this long in the middle.
 readonly SILENT_RUN_FRAMES=32
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../virtual_display.sh"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_virtual_display
 
 # A save whose music box lists the grounds track second.
 cp "$source/tests/fixtures/finished_field.vm" "$work/eeefff.vm"
