@@ -2,7 +2,7 @@
 
 #include "battle/battle_timeline.h"
 #include "battle/power_moves.h"
-#include "battle/second_stage.h"
+#include "battle/stage_room.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/input_latches.h"
