@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_timeline.h"
+#include "battle/attack_openings.h"
+#include "battle/crleo.h"
+#include "battle/enemy_shots.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "battle/battle_timeline.h"
+#include "battle/attack_openings.h"
+#include "battle/crleo.h"
+#include "battle/enemy_shots.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 
@@ -194,6 +197,7 @@ constexpr int32_t TRIANGLE_TURN_FRAMES = 400;
 
 void FallFour(EnemyShot& shot) { shot.y += 4; }
 void FallSix(EnemyShot& shot) { shot.y += 6; }
+void FallBySpeed(EnemyShot& shot) { shot.y += static_cast<int32_t>(shot.speed); }
 // The angle lies in 0..pi, so a star never rises.
 void FlyAlongAngle(EnemyShot& shot) {
   shot.x = static_cast<int32_t>(shot.x - std::cos(shot.angle) * shot.speed);
@@ -233,6 +237,8 @@ void DrawTriangles(int32_t a) {
 }
 
 }  // namespace
+
+const ShotRule FALLING_STARS = {FallBySpeed, -64, 672, -64, 512, OwnPicture, 7, 7};
 
 void UpdateCrleoAttack5() {
   PaceOnTopRow(6609);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "battle/enemy_shots.h"
+
 // The side panels of the last attack: the pictures they show now, kept from frame to frame and
 // drawn first in each of its frames.
 extern int32_t sidePanelLeftImage;
@@ -49,6 +51,9 @@ struct StarEmitter {
 };
 constexpr int ATTACK8_EMITTER_COUNT = 35;
 extern const StarEmitter attack8Emitters[ATTACK8_EMITTER_COUNT];
+
+// The last attack's stars, falling by their speed; they fall on through the finale.
+extern const ShotRule FALLING_STARS;
 
 void UpdateCrleoAttack1();
 void UpdateCrleoAttack2();

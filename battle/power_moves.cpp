@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "battle/battle_timeline.h"
-#include "battle/stage_player.h"
+#include "battle/crleo.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/input_latches.h"
@@ -338,3 +338,29 @@ void UpdateShirucoSpecial() {
   UpdateShirucoShots();
   DrawShirucoCutIn(shirucoTimer);
 }
+
+namespace {
+
+const StateValue powerMoveValues[] = {
+    Value("bubblePower", bubblePower),
+    Value("teaPower", teaPower),
+    Value("shirucoPower", shirucoPower),
+    Value("shirucoReadyTimer", shirucoReadyTimer),
+    Value("bubbleTimer", bubbleTimer),
+    Value("teaTimer", teaTimer),
+    Value("shirucoTimer", shirucoTimer),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::x, ".x"),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::y, ".y"),
+    RecordField("bubbleShots", bubbleShots, &SpecialShot::active, ".active"),
+    RecordField("teaShots", teaShots, &SpecialShot::x, ".x"),
+    RecordField("teaShots", teaShots, &SpecialShot::y, ".y"),
+    RecordField("teaShots", teaShots, &SpecialShot::active, ".active"),
+    RecordField("teaShots", teaShots, &SpecialShot::direction, ".direction"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::x, ".x"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::y, ".y"),
+    RecordField("shirucoShots", shirucoShots, &SpecialShot::active, ".active"),
+};
+
+}  // namespace
+
+const StateTable powerMoveStateValues = powerMoveValues;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/state_values.h"
+
 struct SpecialShot {
   int32_t x, y;
   int32_t active;     // 0 free, 1 in flight
@@ -54,3 +56,6 @@ void UpdateBubbleSpecial(int input);
 void UpdateTeaSpecial(int input);
 // Shiruco fires by herself once her gauge has been full for a while.
 void UpdateShirucoSpecial();
+
+// The gauges, the moves' timers and their shots by name, for the state dump.
+extern const StateTable powerMoveStateValues;

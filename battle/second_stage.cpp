@@ -1,10 +1,13 @@
 #include "battle/second_stage.h"
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
 #include "battle/crleo_attacks.h"
+#include "battle/enemy_shots.h"
 #include "battle/power_moves.h"
+#include "battle/stage_clock.h"
 #include "battle/stage_player.h"
 #include "battle/stage_room.h"
+#include "battle/stage_timeline.h"
 #include "platform/kit.h"
 #include "shell/handovers.h"
 #include "shell/heroine_poses.h"
@@ -118,39 +121,7 @@ void UpdateSecondStage() {
 namespace {
 
 const StateValue secondStageValues[] = {
-    Value("stageFrame", stageFrame),
-    Value("stagePhase", stagePhase),
-    Values("attackFrame", attackFrame),
-    Value("crleoX", crleoX),
-    Value("crleoY", crleoY),
-    Value("crleoDir", crleoDir),
-    Value("crleoLife", crleoLife),
-    Value("crleoMaxLife", crleoMaxLife),
-    Value("crleoHit", crleoHit),
-    Value("crleoHitCooldown", crleoHitCooldown),
     Value("outfitPose", outfitPose),
-    RecordField("enemyShots", enemyShots, &EnemyShot::x, ".x"),
-    RecordField("enemyShots", enemyShots, &EnemyShot::y, ".y"),
-    RecordField("enemyShots", enemyShots, &EnemyShot::active, ".active"),
-    RecordField("enemyShots", enemyShots, &EnemyShot::angle, ".angle"),
-    RecordField("enemyShots", enemyShots, &EnemyShot::speed, ".speed"),
-    Value("bubblePower", bubblePower),
-    Value("teaPower", teaPower),
-    Value("shirucoPower", shirucoPower),
-    Value("shirucoReadyTimer", shirucoReadyTimer),
-    Value("bubbleTimer", bubbleTimer),
-    Value("teaTimer", teaTimer),
-    Value("shirucoTimer", shirucoTimer),
-    RecordField("bubbleShots", bubbleShots, &SpecialShot::x, ".x"),
-    RecordField("bubbleShots", bubbleShots, &SpecialShot::y, ".y"),
-    RecordField("bubbleShots", bubbleShots, &SpecialShot::active, ".active"),
-    RecordField("teaShots", teaShots, &SpecialShot::x, ".x"),
-    RecordField("teaShots", teaShots, &SpecialShot::y, ".y"),
-    RecordField("teaShots", teaShots, &SpecialShot::active, ".active"),
-    RecordField("teaShots", teaShots, &SpecialShot::direction, ".direction"),
-    RecordField("shirucoShots", shirucoShots, &SpecialShot::x, ".x"),
-    RecordField("shirucoShots", shirucoShots, &SpecialShot::y, ".y"),
-    RecordField("shirucoShots", shirucoShots, &SpecialShot::active, ".active"),
 };
 
 }  // namespace

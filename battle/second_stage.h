@@ -8,5 +8,5 @@
 void StartSecondStage();
 void UpdateSecondStage();
 
-// The battle's clock, Crleo, his shots and the heroine's outfit by name, for the state dump.
+// The heroine's outfit by name, for the state dump.
 extern const StateTable secondStageStateValues;

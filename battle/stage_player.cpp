@@ -1,6 +1,6 @@
 #include "battle/stage_player.h"
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
 #include "battle/power_moves.h"
 #include "battle/stage_room.h"
 #include "platform/kit.h"
@@ -11,27 +11,12 @@
 #include "state/outfit.h"
 #include "state/progress.h"
 
-int32_t crleoHit;
-int32_t crleoHitCooldown;
-
 namespace {
 
-constexpr int32_t CRLEO_HIT_COOLDOWN = 8;
 // Half transparent from here on; the long fade after a power move starts above 60.
 constexpr int32_t BLINK_FROM = 3;
 constexpr int32_t FADE_FROM = 61;
 constexpr int32_t FADE_TO = 180;
-
-// A hit reported while the cooldown runs is dropped when it ends.
-void HurtCrleo() {
-  if (crleoHit == 1 && crleoHitCooldown == 0) {
-    crleoLife -= 1;
-    crleoHitCooldown = CRLEO_HIT_COOLDOWN;
-  } else if (crleoHitCooldown > 0) {
-    crleoHitCooldown -= 1;
-    if (crleoHitCooldown == 0) crleoHit = 0;
-  }
-}
 
 void Step(int speed) {
   if (playerMoving != 1) return;

@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// A power move's shot touched Crleo; he loses life at most once per cooldown.
-extern int32_t crleoHit;
-extern int32_t crleoHitCooldown;
-
 void UpdateStagePlayer();
 // The battle's own life timer: like the field's, but without a sound.
 void UpdateStageLifeTimer();

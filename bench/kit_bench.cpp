@@ -18,8 +18,8 @@
 
 #include <unistd.h>
 
-#include "battle/battle_timeline.h"
 #include "battle/power_moves.h"
+#include "battle/stage_clock.h"
 #include "bench/decode_floor.h"
 #include "field/field_map.h"
 #include "field/field_reset.h"

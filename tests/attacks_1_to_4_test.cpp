@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
+#include "battle/enemy_shots.h"
+#include "battle/stage_clock.h"
 #include "shell/handovers.h"
 #include "state/heroine.h"
 #include "state/progress.h"

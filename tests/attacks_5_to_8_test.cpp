@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
 #include "battle/crleo_attacks.h"
+#include "battle/enemy_shots.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "shell/handovers.h"

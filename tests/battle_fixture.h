@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "battle/battle_timeline.h"
+#include "battle/stage_clock.h"
 #include "shell/handovers.h"
 #include "state/heroine.h"
 #include "state/outfit.h"

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
+#include "battle/stage_clock.h"
 #include "shell/scenes.h"
 #include "tests/kit_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
 #include "battle/power_moves.h"
-#include "battle/stage_player.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "shell/handovers.h"
 #include "shell/input_latches.h"

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
+#include "battle/enemy_shots.h"
 #include "battle/second_stage.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "shell/handovers.h"
 #include "shell/scenes.h"

@@ -1,6 +1,10 @@
 #include "tools/headless/state_dump.h"
 
+#include "battle/crleo.h"
+#include "battle/enemy_shots.h"
+#include "battle/power_moves.h"
 #include "battle/second_stage.h"
+#include "battle/stage_clock.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_scene.h"
 #include "field/grounds_enemies.h"
@@ -54,7 +58,8 @@ void WriteStateDump(FILE* out) {
   for (StateTable table :
        {shellStateValues, progressStateValues, titleStateValues, gameOverStateValues,
         fieldStateValues, groundsStateValues, officeStateValues, hallStateValues,
-        secondStageStateValues, conversationStateValues, prologueStateValues, endingStateValues,
+        stageClockStateValues, crleoStateValues, secondStageStateValues, enemyShotStateValues,
+        powerMoveStateValues, conversationStateValues, prologueStateValues, endingStateValues,
         musicBoxStateValues, bonusStateValues}) {
     WriteStateTable(out, table);
   }

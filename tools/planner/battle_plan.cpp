@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
 #include "battle/power_moves.h"
+#include "battle/stage_clock.h"
 #include "platform/kit.h"
 #include "shell/scenes.h"
 #include "state/heroine.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_timeline.h"
+#include "battle/crleo.h"
+#include "battle/stage_clock.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_items.h"
 #include "field/field_scene.h"
