@@ -12,6 +12,11 @@
 int32_t sidePanelLeftImage;
 int32_t sidePanelRightImage;
 
+void ResetSidePanels() {
+  sidePanelLeftImage = traianglehaikeiPic[0];
+  sidePanelRightImage = traianglehaikei2Pic[0];
+}
+
 // clang-format off
 // Those left of Crleo first, then those right of him.
 const DropColumn attack5Columns[ATTACK5_COLUMN_COUNT] = {

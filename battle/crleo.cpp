@@ -98,6 +98,17 @@ void DrawCrleoLifeBar() {
     DrawGraph(crleoLifeBarX, crleoLifeBarY, crleolifePic[21], TRUE);
   }
 }
+void ResetCrleo() {
+  crleoX = CRLEO_START_X;
+  crleoY = CRLEO_START_Y;
+  crleoDir = FACING_DOWN;
+  crleoMaxLife = CRLEO_FULL_LIFE;
+  crleoLife = CRLEO_FULL_LIFE;
+  crleoLifeBarX = 16;
+  crleoLifeBarY = 8;
+  crleoHit = 0;
+  crleoHitCooldown = 0;
+}
 
 namespace {
 

@@ -25,6 +25,10 @@ constexpr int32_t CRLEO_FULL_LIFE = 150;
 extern int32_t crleoHit;
 extern int32_t crleoHitCooldown;
 
+// At his start place facing down, with his full life, its bar in the top left corner and no hit
+// pending.
+void ResetCrleo();
+
 // Crleo's sprite rows: facing left, facing down.
 constexpr int32_t CRLEO_FACING_LEFT = 8;
 constexpr int32_t CRLEO_FACING_DOWN = 0;

@@ -10,6 +10,8 @@
 // drawn first in each of its frames.
 extern int32_t sidePanelLeftImage;
 extern int32_t sidePanelRightImage;
+// Both at their first pictures.
+void ResetSidePanels();
 
 // The last four attacks' emitters, relative to Crleo, in the order they spawn.
 

@@ -338,6 +338,21 @@ void UpdateShirucoSpecial() {
   UpdateShirucoShots();
   DrawShirucoCutIn(shirucoTimer);
 }
+void ResetPowerMoves() {
+  for (SpecialShot& shot : teaShots)
+    shot.active = 0;
+  for (SpecialShot& shot : bubbleShots)
+    shot.active = 0;
+  for (SpecialShot& shot : shirucoShots)
+    shot.active = 0;
+  bubbleTimer = 0;
+  teaTimer = 0;
+  shirucoTimer = 0;
+  bubblePower = ERIZE_START_POWER;
+  teaPower = ERIZE_START_POWER;
+  shirucoPower = 0;
+  shirucoReadyTimer = 0;
+}
 
 namespace {
 

@@ -56,6 +56,8 @@ void UpdateBubbleSpecial(int input);
 void UpdateTeaSpecial(int input);
 // Shiruco fires by herself once her gauge has been full for a while.
 void UpdateShirucoSpecial();
+// No shot in flight and no move running; Erize's two gauges half full, Shiruco's empty.
+void ResetPowerMoves();
 
 // The gauges, the moves' timers and their shots by name, for the state dump.
 extern const StateTable powerMoveStateValues;

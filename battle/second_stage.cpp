@@ -57,51 +57,17 @@ void RunDeathSequence() {
 void StartSecondStage() {
   PlaySoundMem(vmBossBgmSound, DX_PLAYTYPE_BACK);
   ChangeVolumeSoundMem(255, vmBossBgmSound);
-  playerX = 64;
-  playerY = 352;
-  playerMoving = 1;
-  playerFacing = FACING_DOWN;
-  playerTouched = 0;
-  invincibleTimer = 0;
-  lifeTimer = LIFE_TIMER_FRAMES;
-  deathTimer = 0;
-  reviveTimer = 0;
-  reviveActive = 0;
-  playerDead = 0;
+  ResetStagePlayer();
   battleMusicUnlocked = 1;
   lifeGaugeX = 16;
   lifeGaugeY = 448;
   hudItemsX = 160;
   hudItemsY = 448;
-  crleoX = CRLEO_START_X;
-  crleoY = CRLEO_START_Y;
-  crleoDir = FACING_DOWN;
-  stageFrame = 0;
-  crleoMaxLife = CRLEO_FULL_LIFE;
-  crleoLife = CRLEO_FULL_LIFE;
-  crleoLifeBarX = 16;
-  crleoLifeBarY = 8;
-  crleoHit = 0;
-  crleoHitCooldown = 0;
-  stagePhase = 0;
-  for (int32_t& counter : attackFrame)
-    counter = 0;
+  ResetCrleo();
+  ResetStageClock();
   ClearEnemyShots();
-  sidePanelLeftImage = traianglehaikeiPic[0];
-  sidePanelRightImage = traianglehaikei2Pic[0];
-  for (SpecialShot& shot : teaShots)
-    shot.active = 0;
-  for (SpecialShot& shot : bubbleShots)
-    shot.active = 0;
-  for (SpecialShot& shot : shirucoShots)
-    shot.active = 0;
-  bubbleTimer = 0;
-  teaTimer = 0;
-  shirucoTimer = 0;
-  bubblePower = ERIZE_START_POWER;
-  teaPower = ERIZE_START_POWER;
-  shirucoPower = 0;
-  shirucoReadyTimer = 0;
+  ResetSidePanels();
+  ResetPowerMoves();
 }
 
 void UpdateSecondStage() {

@@ -3,6 +3,12 @@
 int32_t stageFrame;
 int32_t stagePhase;
 int32_t attackFrame[ATTACK_COUNT];
+void ResetStageClock() {
+  stageFrame = 0;
+  stagePhase = 0;
+  for (int32_t& counter : attackFrame)
+    counter = 0;
+}
 
 namespace {
 

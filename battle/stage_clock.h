@@ -15,5 +15,8 @@ constexpr int ATTACK_COUNT = 8;
 // Attack k counts its own frames in entry k - 1; only a new battle resets them.
 extern int32_t attackFrame[ATTACK_COUNT];
 
+// Every clock back to 0, as before the battle's first frame.
+void ResetStageClock();
+
 // The clocks by name, for the state dump.
 extern const StateTable stageClockStateValues;

@@ -73,3 +73,17 @@ void UpdateStageLifeTimer() {
   }
   DrawGraph(hudItemsX + 448, hudItemsY, suujiPic[lifeTimer / 60], TRUE);
 }
+
+void ResetStagePlayer() {
+  playerX = 64;
+  playerY = 352;
+  playerMoving = 1;
+  playerFacing = FACING_DOWN;
+  playerTouched = 0;
+  invincibleTimer = 0;
+  lifeTimer = LIFE_TIMER_FRAMES;
+  deathTimer = 0;
+  reviveTimer = 0;
+  reviveActive = 0;
+  playerDead = 0;
+}

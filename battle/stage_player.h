@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Where the battle starts her: bottom left facing down, alive, untouched and with a full life
+// timer.
+void ResetStagePlayer();
 void UpdateStagePlayer();
 // The battle's own life timer: like the field's, but without a sound.
 void UpdateStageLifeTimer();
