@@ -24,6 +24,10 @@ EnemyShot* SpawnEnemyShot(int32_t x, int32_t y);
 void ClearEnemyShots();
 
 // How one attack's shots move, leave the room, look and touch the heroine.
+// Unlike the kind tables elsewhere a rule holds functions, not a kind to switch on: it belongs to
+// the attack that runs, not to a shot, and every shot in flight obeys it, those an earlier attack
+// left included. Each attack's flights and pictures stay beside it, with the counters and pictures
+// they read; a switch here would pull all eight attacks into the pool that they all include.
 struct ShotRule {
   void (*move)(EnemyShot& shot);
   int32_t left, right, top, bottom;  // a shot moved beyond these is removed after this frame
