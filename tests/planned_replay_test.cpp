@@ -1,7 +1,9 @@
 // Replays written by velmora-planner, played back through the headless runner:
 // each must still reach its goals, so a change that makes one miss them fails
 // here until the change or the replay (made afresh with
-// scripts/plan-replays.sh) is put right.
+// scripts/plan-replays.sh) is put right. Each is also pinned frame by frame by
+// its golden file (golden_file.h), the run other builds of the game must
+// reproduce.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "battle/crleo.h"
 #include "battle/stage_clock.h"
 #include "shell/scenes.h"
+#include "tests/golden_file.h"
 #include "tests/kit_fixture.h"
 
 namespace {
@@ -56,15 +59,20 @@ std::vector<std::pair<std::string, int>> StageStarts(const std::filesystem::path
   return starts;
 }
 
-RunnerRun PlayReplay(const std::string& name, const TempFolder& work,
+// Plays tests/replays/NAME.txt from a work folder that started with `save` (or "none") and holds
+// the run against tests/replays/NAME.golden, so that the one long run both reaches its goals
+// and pins every frame on the way.
+RunnerRun PlayReplay(const std::string& name, const TempFolder& work, const std::string& save,
                      const std::vector<std::string>& extraArguments = {}) {
   std::filesystem::path script = REPLAYS / (name + ".txt");
-  std::vector<std::string> arguments = {"--frames",  std::to_string(PlannedFrames(script)),
-                                        "--input",   script.string(),
-                                        "--workdir", work.path().string(),
-                                        "--data",    VELMORA_DATA_DIR};
+  std::vector<std::string> arguments = {
+      "--input", script.string(), "--workdir", work.path().string(), "--data", VELMORA_DATA_DIR};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-  return RunRunner(arguments);
+  const int frames = PlannedFrames(script);
+  PinnedRun pinned = RunPinned(frames, save, arguments);
+  if (pinned.run.status == 0)
+    ExpectMatchesGolden(REPLAYS / (name + ".golden"), pinned.record, frames);
+  return pinned.run;
 }
 
 std::map<std::string, int> ReadStateDump(const std::filesystem::path& path) {
@@ -79,7 +87,7 @@ TEST(PlannedReplayTest,
   TempFolder work;
   std::filesystem::copy_file(FIXTURES / "finished_field.vm", work.path() / "eeefff.vm");
 
-  RunnerRun run = PlayReplay("field_to_battle", work);
+  RunnerRun run = PlayReplay("field_to_battle", work, "tests/fixtures/finished_field.vm");
 
   ASSERT_EQ(run.status, 0);
   auto& state = run.state;
@@ -132,7 +140,7 @@ TEST(PlannedReplayTest, TheWholeStoryReachesEveryMilestone) {
     expected.emplace_back(&milestone, dump);
   }
 
-  RunnerRun run = PlayReplay("whole_story", work, dumpArguments);
+  RunnerRun run = PlayReplay("whole_story", work, "none", dumpArguments);
 
   ASSERT_EQ(run.status, 0);
   for (const auto& [milestone, dump] : expected) {
