@@ -17,24 +17,18 @@ namespace {
 
 const std::string FIRST_PICTURE = "DrawGraph 340 50 kyararightup.png#0 1";
 
-class BonusSceneTest : public SceneTest {
+class BonusSceneTest : public SceneStateTest {
  protected:
+  BonusSceneTest() : SceneStateTest(bonusFrame, bonusStateStart) {}
+
   void SetUp() override {
-    SceneTest::SetUp();
+    SceneStateTest::SetUp();
     Enter();
   }
 
   void Enter() {
     currentScene = SCENE_BONUS;
     StartBonusScene();
-  }
-
-  int32_t T() const { return bonusFrame - bonusStateStart; }
-
-  // Runs frames until the last one ran the current state at t = `t`.
-  void WaitUntilT(int32_t t, int padBits = 0) {
-    while (T() < t)
-      Frames(1, padBits);
   }
 
   // The state entered by a fresh press, long after `before` began.

@@ -15,10 +15,12 @@
 
 namespace {
 
-class ConversationTest : public SceneTest {
+class ConversationTest : public SceneStateTest {
  protected:
+  ConversationTest() : SceneStateTest(conversationFrame, conversationStateStart) {}
+
   void SetUp() override {
-    SceneTest::SetUp();
+    SceneStateTest::SetUp();
     PlaySoundMem(vmCompanyBgmSound, DX_PLAYTYPE_LOOP);
     EnterFromField();
   }
@@ -26,14 +28,6 @@ class ConversationTest : public SceneTest {
   void EnterFromField() {
     currentScene = SCENE_CONVERSATION;
     StartPreBattleConversation();
-  }
-
-  int32_t T() const { return conversationFrame - conversationStateStart; }
-
-  // Runs frames until the last one ran the current state at t = `t`.
-  void WaitUntilT(int32_t t, int padBits = 0) {
-    while (T() < t)
-      Frames(1, padBits);
   }
 
   // Frames 1 to 80 pass untouched, then the first line is answered at once.

@@ -18,20 +18,14 @@ namespace {
 
 const std::string FURNITURE_FRONT = "DrawGraph 288 288 jimusho.png#27 1";
 
-class PostBattleTest : public SceneTest {
+class PostBattleTest : public SceneStateTest {
  protected:
+  PostBattleTest() : SceneStateTest(conversationFrame, conversationStateStart) {}
+
   void SetUp() override {
-    SceneTest::SetUp();
+    SceneStateTest::SetUp();
     currentScene = SCENE_CONVERSATION;
     StartPostBattleConversation();
-  }
-
-  int32_t T() const { return conversationFrame - conversationStateStart; }
-
-  // Runs frames until the last one ran the current state at t = `t`.
-  void WaitUntilT(int32_t t, int padBits = 0) {
-    while (T() < t)
-      Frames(1, padBits);
   }
 
   // The state as an advance on the frame just run would have left it: the next frame has t = 1.

@@ -13,21 +13,15 @@
 
 namespace {
 
-class PrologueTest : public SceneTest {
+class PrologueTest : public SceneStateTest {
  protected:
+  PrologueTest() : SceneStateTest(prologueFrame, prologueStateStart) {}
+
   void SetUp() override {
-    SceneTest::SetUp();
+    SceneStateTest::SetUp();
     currentScene = SCENE_PROLOGUE;
     ResetPrologue();
     PlaySoundMem(vmProroBgmSound, DX_PLAYTYPE_BACK);
-  }
-
-  int32_t T() const { return prologueFrame - prologueStateStart; }
-
-  // Runs frames until the last one ran the current state at t = `t`.
-  void WaitUntilT(int32_t t, int padBits = 0) {
-    while (T() < t)
-      Frames(1, padBits);
   }
 
   // Both standing where their walks in end, long after the walks.

@@ -30,6 +30,11 @@ void SceneTest::Frames(int count, int padBits) {
     ASSERT_TRUE(RunFrame());
 }
 
+void SceneStateTest::WaitUntilT(int32_t t, int padBits) {
+  while (T() < t)
+    Frames(1, padBits);
+}
+
 bool Contains(const std::vector<std::string>& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,23 @@ class SceneTest : public ::testing::Test {
 
  private:
   std::filesystem::path previousDirectory_;
+};
+
+// A scene test for a scene whose states count their frames as the scene's frame counter less
+// the frame its current state started on.
+class SceneStateTest : public SceneTest {
+ protected:
+  SceneStateTest(const int32_t& frame, const int32_t& stateStart)
+      : frame_(&frame), stateStart_(&stateStart) {}
+
+  // The current state's frame, 1 on the first frame it ran.
+  int32_t T() const { return *frame_ - *stateStart_; }
+  // Runs frames until the last one ran the current state at t = `t`.
+  void WaitUntilT(int32_t t, int padBits = 0);
+
+ private:
+  const int32_t* frame_;
+  const int32_t* stateStart_;
 };
 
 bool Contains(const std::vector<std::string>& calls, const std::string& call);
