@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 #include "tools/content/picture_files.h"
 
 namespace {
@@ -15,7 +15,7 @@ const char* const OUTFIT_SHEETS[] = {"erize1",   "erize2bgdr", "erize3bgd", "eri
                                      "erize13g", "erize14dr",  "erize15d",  "erize16r"};
 
 std::vector<uint8_t> Sheet(const std::string& name) {
-  return content::GeneratePicture("aaabbb/" + name + ".png");
+  return content::GeneratePicture(SheetFile(name));
 }
 
 TEST(ContentCharacters, EveryOutfitSheetLooksDifferent) {
@@ -30,15 +30,6 @@ TEST(ContentCharacters, EveryOutfitSheetLooksDifferent) {
   }
 }
 
-// A frame of a sheet, painted on its own 32 x 32 cell.
-std::vector<uint8_t> Frame(const std::string& name, int frame) {
-  constexpr int CELL = 32;
-  std::vector<uint8_t> pixels(CELL * CELL * 4, 0);
-  const content::Painter painter = content::PainterFor("aaabbb/" + name + ".png");
-  painter({name, 0, frame}, {pixels.data(), CELL, CELL, CELL * 4});
-  return pixels;
-}
-
 TEST(ContentCharacters, EachOutfitPartShowsWhicheverWaySheFacesAndSteps) {
   struct Case {
     const char* part;
@@ -48,7 +39,8 @@ TEST(ContentCharacters, EachOutfitPartShowsWhicheverWaySheFacesAndSteps) {
       {"boots", "erize9b"}, {"gloves", "erize13g"}, {"armour", "erize15d"}, {"cape", "erize16r"}};
   for (const Case& c : CASES) {
     for (int frame = 0; frame < 16; ++frame) {
-      EXPECT_NE(Frame("erize1", frame), Frame(c.wearing, frame)) << c.part << ", frame " << frame;
+      EXPECT_NE(PaintFrame(SheetFile("erize1"), frame), PaintFrame(SheetFile(c.wearing), frame))
+          << c.part << ", frame " << frame;
     }
   }
 }

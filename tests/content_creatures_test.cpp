@@ -4,29 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 
 namespace {
 
-// One frame painted alone into a cell of its own, RGBA8.
-struct Frame {
-  int width;
-  int height;
-  std::vector<uint8_t> pixels;
-
-  uint8_t Alpha(int x, int y) const { return pixels[(y * width + x) * 4 + 3]; }
-  bool operator==(const Frame&) const = default;
-};
-
-Frame Paint(const char* sheetFile, int frame, int width, int height) {
-  Frame painted{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 0)};
-  const content::FrameCanvas canvas{painted.pixels.data(), width, height, width * 4};
-  content::PainterFor(sheetFile)({"", 0, frame}, canvas);
-  return painted;
-}
-
-Frame MirroredLeftToRight(const Frame& frame) {
-  Frame mirrored = frame;
+PaintedFrame MirroredLeftToRight(const PaintedFrame& frame) {
+  PaintedFrame mirrored = frame;
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
       std::copy_n(&frame.pixels[(y * frame.width + x) * 4], 4,
@@ -43,14 +26,14 @@ TEST(ContentCreatures, WalkersShowEachWayTheyGoAndLeftIsRightMirrored) {
   for (const char* sheet : walkers) {
     SCOPED_TRACE(sheet);
     for (int step = 0; step < 4; ++step) {
-      const Frame down = Paint(sheet, DOWN + step, 32, 32);
-      const Frame right = Paint(sheet, RIGHT + step, 32, 32);
-      const Frame up = Paint(sheet, UP + step, 32, 32);
+      const PaintedFrame down = PaintFrame(sheet, DOWN + step);
+      const PaintedFrame right = PaintFrame(sheet, RIGHT + step);
+      const PaintedFrame up = PaintFrame(sheet, UP + step);
       EXPECT_NE(down, right);
       EXPECT_NE(down, up);
       EXPECT_NE(right, up);
       EXPECT_NE(right, MirroredLeftToRight(right));
-      EXPECT_EQ(Paint(sheet, LEFT + step, 32, 32), MirroredLeftToRight(right));
+      EXPECT_EQ(PaintFrame(sheet, LEFT + step), MirroredLeftToRight(right));
     }
   }
 }
@@ -60,7 +43,7 @@ TEST(ContentCreatures, WalkersShowEachWayTheyGoAndLeftIsRightMirrored) {
 TEST(ContentCreatures, TheTonguesTipIsWhereItHurts) {
   for (const int frame : {3, 10, 31, 55}) {
     SCOPED_TRACE(frame);
-    const Frame tongue = Paint("aaabbb/beronobiru.png", frame, 448, 32);
+    const PaintedFrame tongue = PaintFrame("aaabbb/beronobiru.png", frame);
     int rightmost = -1;
     for (int y = 0; y < tongue.height; ++y) {
       for (int x = 0; x < tongue.width; ++x) {

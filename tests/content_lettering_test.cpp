@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/asset_catalogue.h"
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 #include "tools/content/script_lines.h"
 
 namespace {
@@ -22,27 +22,13 @@ const PictureSheet* SheetNamed(std::string_view name) {
   return nullptr;
 }
 
-// One frame painted on its own, as the sheet's painter draws it.
-struct PaintedFrame {
-  std::vector<uint8_t> pixels;
-
-  bool Empty() const {
-    for (size_t i = 3; i < pixels.size(); i += 4) {
-      if (pixels[i] != 0) {
-        return false;
-      }
+bool Empty(const PaintedFrame& painted) {
+  for (size_t i = 3; i < painted.pixels.size(); i += 4) {
+    if (painted.pixels[i] != 0) {
+      return false;
     }
-    return true;
   }
-};
-
-PaintedFrame Paint(const PictureSheet& sheet, std::string_view name, int frame) {
-  PaintedFrame painted{std::vector<uint8_t>(sheet.frameWidth * sheet.frameHeight * 4)};
-  const content::FrameCanvas canvas{painted.pixels.data(), sheet.frameWidth, sheet.frameHeight,
-                                    sheet.frameWidth * 4};
-  const int index = static_cast<int>(&sheet - pictureSheets);
-  content::PainterFor(sheet.file)({name, index, frame}, canvas);
-  return painted;
+  return true;
 }
 
 TEST(ContentLettering, EveryScriptBelongsToASheetAndEveryLineToOneOfItsFrames) {
@@ -64,7 +50,7 @@ TEST(ContentLettering, EveryFrameOfEveryScriptedSheetPaints) {
     const PictureSheet* sheet = SheetNamed(name);
     ASSERT_NE(sheet, nullptr) << name;
     for (int frame = 0; frame < sheet->frames; ++frame) {
-      EXPECT_NO_THROW(Paint(*sheet, name, frame)) << name << " frame " << frame;
+      EXPECT_NO_THROW(PaintFrame(sheet->file, frame)) << name << " frame " << frame;
     }
   }
 }
@@ -75,7 +61,7 @@ TEST(ContentLettering, TalkBubblesAreDrawnExactlyOnTheFramesThatHaveLines) {
     ASSERT_NE(sheet, nullptr) << name;
     const content::ScriptLines& lines = content::SheetScript(name);
     for (int frame = 0; frame < sheet->frames; ++frame) {
-      EXPECT_EQ(Paint(*sheet, name, frame).Empty(), !lines.contains(frame))
+      EXPECT_EQ(Empty(PaintFrame(sheet->file, frame)), !lines.contains(frame))
           << name << " frame " << frame;
     }
   }
@@ -88,7 +74,7 @@ TEST(ContentLettering, TheSecondsAndTheirPillStayInsideTheBottomBar) {
   const PictureSheet* seconds = SheetNamed("suuji");
   ASSERT_NE(seconds, nullptr);
   for (int frame = 0; frame < seconds->frames; ++frame) {
-    const PaintedFrame digits = Paint(*seconds, "suuji", frame);
+    const PaintedFrame digits = PaintFrame(seconds->file, frame);
     int top = seconds->frameHeight, bottom = -1;
     for (int y = 0; y < seconds->frameHeight; ++y) {
       for (int x = 0; x < seconds->frameWidth; ++x) {
@@ -103,7 +89,7 @@ TEST(ContentLettering, TheSecondsAndTheirPillStayInsideTheBottomBar) {
   }
   const PictureSheet* bar = SheetNamed("blackbar");
   ASSERT_NE(bar, nullptr);
-  const PaintedFrame bottomBar = Paint(*bar, "blackbar", 0);
+  const PaintedFrame bottomBar = PaintFrame(bar->file, 0);
   auto pixel = [&](int x, int y) {
     const uint8_t* at = &bottomBar.pixels[(y * bar->frameWidth + x) * 4];
     return std::vector<uint8_t>(at, at + 4);

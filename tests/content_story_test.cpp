@@ -6,39 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/asset_catalogue.h"
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 #include "tools/content/script_lines.h"
 
 namespace {
-
-const PictureSheet& Sheet(std::string_view name) {
-  const std::string file = "aaabbb/" + std::string(name) + ".png";
-  const auto* const found =
-      std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
-                   [&](const PictureSheet& sheet) { return sheet.file == file; });
-  EXPECT_NE(found, std::end(pictureSheets)) << file;
-  return *found;
-}
-
-// One frame painted on its own, RGBA8 rows.
-struct Frame {
-  int width, height;
-  std::vector<uint8_t> pixels;
-
-  uint8_t Alpha(int x, int y) const { return pixels[(y * width + x) * 4 + 3]; }
-};
-
-Frame Paint(std::string_view name, int frame) {
-  const PictureSheet& sheet = Sheet(name);
-  Frame painted{sheet.frameWidth, sheet.frameHeight,
-                std::vector<uint8_t>(sheet.frameWidth * sheet.frameHeight * 4)};
-  const content::FrameCanvas canvas{painted.pixels.data(), painted.width, painted.height,
-                                    painted.width * 4};
-  const int index = static_cast<int>(&sheet - pictureSheets);
-  content::PainterFor(sheet.file)({name, index, frame}, canvas);
-  return painted;
-}
 
 // The smallest box holding every pixel in which the two frames differ.
 struct Box {
@@ -46,7 +17,7 @@ struct Box {
   bool Empty() const { return right < 0; }
 };
 
-Box Difference(const Frame& a, const Frame& b) {
+Box Difference(const PaintedFrame& a, const PaintedFrame& b) {
   Box box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
@@ -64,9 +35,9 @@ TEST(ContentStory, EveryFrameOfTheBonusShowHasItsLineAndNoLineIsLeftOver) {
   for (const char* name : {"kyaraleftup", "kyaraleftdown", "kyararightup", "kyararightdown"}) {
     SCOPED_TRACE(name);
     const content::ScriptLines& lines = content::SheetScript(name);
-    ASSERT_EQ(static_cast<int>(lines.size()), Sheet(name).frames);
+    ASSERT_EQ(static_cast<int>(lines.size()), CatalogueSheet(SheetFile(name)).frames);
     EXPECT_EQ(lines.begin()->first, 0);
-    EXPECT_EQ(lines.rbegin()->first, Sheet(name).frames - 1);
+    EXPECT_EQ(lines.rbegin()->first, CatalogueSheet(SheetFile(name)).frames - 1);
   }
 }
 
@@ -83,10 +54,10 @@ TEST(ContentStory, BlinkFramesChangeOnlyTheEyes) {
       {"enderize", 12, 13, 14},
   };
   for (const auto& [sheet, open, half, shut] : blinks) {
-    const Frame eyesOpen = Paint(sheet, open);
+    const PaintedFrame eyesOpen = PaintFrame(SheetFile(sheet), open);
     for (int blink : {half, shut}) {
       SCOPED_TRACE(std::string(sheet) + " frame " + std::to_string(blink));
-      const Box changed = Difference(eyesOpen, Paint(sheet, blink));
+      const Box changed = Difference(eyesOpen, PaintFrame(SheetFile(sheet), blink));
       ASSERT_FALSE(changed.Empty());
       // The eyes are a strip across the face: wider than tall, and a small part of the picture.
       const int width = changed.right - changed.left + 1, height = changed.bottom - changed.top + 1;
@@ -110,7 +81,7 @@ TEST(ContentStory, OverlaysAreClearWhereTheSceneShowsThrough) {
   };
   for (const auto& [sheet, frame, left, top, right, bottom] : clear) {
     SCOPED_TRACE(std::string(sheet) + " frame " + std::to_string(frame));
-    const Frame painted = Paint(sheet, frame);
+    const PaintedFrame painted = PaintFrame(SheetFile(sheet), frame);
     int opaque = 0;
     for (int y = top; y <= bottom; ++y) {
       for (int x = left; x <= right; ++x)

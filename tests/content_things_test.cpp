@@ -6,44 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/asset_catalogue.h"
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 
 namespace {
 
-// One painted frame of a catalogue sheet, RGBA8 row after row.
-struct Frame {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-
-  uint8_t Alpha(int x, int y) const { return pixels[(y * width + x) * 4 + 3]; }
-  bool operator==(const Frame&) const = default;
-};
-
-const PictureSheet& Sheet(std::string_view file) {
-  const auto* const found =
-      std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
-                   [&](const PictureSheet& sheet) { return sheet.file == file; });
-  if (found == std::end(pictureSheets)) {
-    throw std::invalid_argument(std::string(file));
-  }
-  return *found;
-}
-
-Frame Paint(std::string_view file, int frame) {
-  const PictureSheet& sheet = Sheet(file);
-  Frame painted{sheet.frameWidth, sheet.frameHeight, {}};
-  painted.pixels.assign(static_cast<size_t>(painted.width) * painted.height * 4, 0);
-  const content::FrameCanvas canvas{painted.pixels.data(), painted.width, painted.height,
-                                    painted.width * 4};
-  std::string_view name = file.substr(file.find('/') + 1);
-  name = name.substr(0, name.find('.'));
-  content::PainterFor(file)({name, 0, frame}, canvas);
-  return painted;
-}
-
-int OpaquePixels(const Frame& frame) {
+int OpaquePixels(const PaintedFrame& frame) {
   int count = 0;
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
@@ -78,8 +45,8 @@ constexpr std::string_view THINGS[] = {
 
 TEST(ContentThings, EveryFrameShowsSomething) {
   for (const std::string_view file : THINGS) {
-    for (int frame = 0; frame < Sheet(file).frames; ++frame) {
-      EXPECT_GT(OpaquePixels(Paint(file, frame)), 0) << file << " frame " << frame;
+    for (int frame = 0; frame < CatalogueSheet(file).frames; ++frame) {
+      EXPECT_GT(OpaquePixels(PaintFrame(file, frame)), 0) << file << " frame " << frame;
     }
   }
 }
@@ -93,8 +60,8 @@ TEST(ContentThings, ShotsStayClearOfTheirCellsEdge) {
       "aaabbb/shirucobom2.png", "aaabbb/toraiangle.png",
   };
   for (const std::string_view file : SHOTS) {
-    for (int frame = 0; frame < Sheet(file).frames; ++frame) {
-      const Frame painted = Paint(file, frame);
+    for (int frame = 0; frame < CatalogueSheet(file).frames; ++frame) {
+      const PaintedFrame painted = PaintFrame(file, frame);
       for (int i = 0; i < painted.width; ++i) {
         ASSERT_EQ(int{painted.Alpha(i, 0)}, 0) << file << " frame " << frame;
         ASSERT_EQ(int{painted.Alpha(i, painted.height - 1)}, 0) << file << " frame " << frame;
@@ -121,10 +88,10 @@ TEST(ContentThings, GaugesFillStepByStep) {
       {"aaabbb/crleomagicpower.png", 0, 16},
   };
   for (const Group& group : GROUPS) {
-    const Frame empty = Paint(group.file, group.first);
+    const PaintedFrame empty = PaintFrame(group.file, group.first);
     int previous = 0;
     for (int step = 1; step < group.steps; ++step) {
-      const Frame painted = Paint(group.file, group.first + step);
+      const PaintedFrame painted = PaintFrame(group.file, group.first + step);
       int changed = 0;
       for (size_t i = 0; i < painted.pixels.size(); i += 4) {
         changed += !std::equal(&painted.pixels[i], &painted.pixels[i + 4], &empty.pixels[i]);
@@ -136,9 +103,9 @@ TEST(ContentThings, GaugesFillStepByStep) {
 }
 
 TEST(ContentThings, SidePanelsMirrorEachOther) {
-  for (int frame = 0; frame < Sheet("aaabbb/traianglehaikei.png").frames; ++frame) {
-    const Frame left = Paint("aaabbb/traianglehaikei.png", frame);
-    Frame right = Paint("aaabbb/traianglehaikei2.png", frame);
+  for (int frame = 0; frame < CatalogueSheet("aaabbb/traianglehaikei.png").frames; ++frame) {
+    const PaintedFrame left = PaintFrame("aaabbb/traianglehaikei.png", frame);
+    PaintedFrame right = PaintFrame("aaabbb/traianglehaikei2.png", frame);
     for (int y = 0; y < right.height; ++y) {
       uint8_t* row = &right.pixels[y * right.width * 4];
       for (int x = 0; x < right.width / 2; ++x) {
@@ -153,10 +120,10 @@ TEST(ContentThings, SidePanelsMirrorEachOther) {
 TEST(ContentThings, EveryDoorsKeyIsDistinct) {
   constexpr int KEY_COUNT = 9;
   for (const std::string_view file : {"aaabbb/kagi.png", "aaabbb/kagiget.png"}) {
-    std::vector<Frame> keys;
+    std::vector<PaintedFrame> keys;
     keys.reserve(KEY_COUNT);
     for (int frame = 0; frame < KEY_COUNT; ++frame) {
-      keys.push_back(Paint(file, frame));
+      keys.push_back(PaintFrame(file, frame));
     }
     for (int one = 0; one < KEY_COUNT; ++one) {
       for (int other = one + 1; other < KEY_COUNT; ++other) {

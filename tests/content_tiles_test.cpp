@@ -4,25 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 
 namespace {
-
-constexpr int TILE = 32;
-
-// One 32 x 32 frame of a tile sheet, painted alone: RGBA8, row after row.
-std::vector<uint8_t> PaintTile(const std::string& sheet, int frame) {
-  std::vector<uint8_t> pixels(TILE * TILE * 4, 0);
-  const content::Painter painter = content::PainterFor("aaabbb/" + sheet + ".png");
-  EXPECT_NE(painter, nullptr) << sheet;
-  if (painter == nullptr) return pixels;
-  painter({sheet, 0, frame}, {pixels.data(), TILE, TILE, TILE * 4});
-  return pixels;
-}
-
-uint8_t AlphaAt(const std::vector<uint8_t>& pixels, int x, int y) {
-  return pixels[(y * TILE + x) * 4 + 3];
-}
 
 struct Frame {
   const char* sheet;
@@ -39,11 +23,11 @@ TEST(ContentTiles, PicturesLaidOpaqueCoverTheirWholeCell) {
   };
   for (const Frame& tile : cases) {
     SCOPED_TRACE(std::string(tile.sheet) + " " + std::to_string(tile.frame));
-    const std::vector<uint8_t> pixels = PaintTile(tile.sheet, tile.frame);
+    const PaintedFrame painted = PaintFrame(SheetFile(tile.sheet), tile.frame);
     int clear = 0;
-    for (int y = 0; y < TILE; ++y) {
-      for (int x = 0; x < TILE; ++x)
-        clear += AlphaAt(pixels, x, y) != 255;
+    for (int y = 0; y < painted.height; ++y) {
+      for (int x = 0; x < painted.width; ++x)
+        clear += painted.Alpha(x, y) != 255;
     }
     EXPECT_EQ(clear, 0);
   }
@@ -52,7 +36,7 @@ TEST(ContentTiles, PicturesLaidOpaqueCoverTheirWholeCell) {
 // The darkness is laid on a grid that follows the heroine's lamp pixel by pixel; any pattern in
 // it would show that grid sliding over the map.
 TEST(ContentTiles, DarknessIsOneDarkColour) {
-  const std::vector<uint8_t> pixels = PaintTile("mapchip", 0);
+  const std::vector<uint8_t> pixels = PaintFrame("aaabbb/mapchip.png", 0).pixels;
   for (size_t i = 0; i < pixels.size(); i += 4) {
     ASSERT_EQ(std::vector<uint8_t>(pixels.begin() + i, pixels.begin() + i + 4),
               std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4));
@@ -65,11 +49,11 @@ TEST(ContentTiles, DarknessIsOneDarkColour) {
 TEST(ContentTiles, OpenDoorsShowTheFloorThroughTheirMiddleAndClosedOnesDoNot) {
   for (int door = 0; door < 8; ++door) {
     SCOPED_TRACE(door);
-    const std::vector<uint8_t> closed = PaintTile("door", door);
-    const std::vector<uint8_t> open = PaintTile("door", door + 8);
+    const PaintedFrame closed = PaintFrame("aaabbb/door.png", door);
+    const PaintedFrame open = PaintFrame("aaabbb/door.png", door + 8);
     for (int y = 8; y < 24; ++y) {
-      EXPECT_EQ(AlphaAt(closed, 16, y), 255);
-      EXPECT_EQ(AlphaAt(open, 16, y), 0);
+      EXPECT_EQ(closed.Alpha(16, y), 255);
+      EXPECT_EQ(open.Alpha(16, y), 0);
     }
   }
 }

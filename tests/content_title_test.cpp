@@ -5,30 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/asset_catalogue.h"
-#include "tools/content/painters.h"
+#include "tests/content_fixture.h"
 
 namespace {
-
-const PictureSheet& SheetNamed(std::string_view file) {
-  const auto* sheet = std::find_if(std::begin(pictureSheets), std::end(pictureSheets),
-                                   [file](const PictureSheet& s) { return s.file == file; });
-  EXPECT_NE(sheet, std::end(pictureSheets)) << file;
-  return *sheet;
-}
-
-// One frame as its painter draws it, RGBA8 straight alpha.
-std::vector<uint8_t> PaintedFrame(std::string_view file, int frame) {
-  const PictureSheet& sheet = SheetNamed(file);
-  std::vector<uint8_t> rgba(static_cast<size_t>(sheet.frameWidth) * sheet.frameHeight * 4, 0);
-  const content::FrameCanvas canvas{rgba.data(), sheet.frameWidth, sheet.frameHeight,
-                                    sheet.frameWidth * 4};
-  // The painter's sheet name is the file's name without its folder and extension.
-  const size_t slash = file.rfind('/');
-  const std::string_view name = file.substr(slash + 1, file.rfind('.') - slash - 1);
-  content::PainterFor(file)({name, static_cast<int>(&sheet - pictureSheets), frame}, canvas);
-  return rgba;
-}
 
 double ClearShare(const std::vector<uint8_t>& rgba) {
   size_t clear = 0;
@@ -64,7 +43,7 @@ TEST(ContentTitle, FullScreenOverlaysAreMostlyClearButNeverEmpty) {
   for (const auto& [file, frames] : cases) {
     for (int frame : frames) {
       SCOPED_TRACE(testing::Message() << file << " frame " << frame);
-      const double clear = ClearShare(PaintedFrame(file, frame));
+      const double clear = ClearShare(PaintFrame(file, frame).pixels);
       EXPECT_GE(clear, 0.6);
       EXPECT_LT(clear, 1.0);
     }
@@ -90,7 +69,7 @@ TEST(ContentTitle, FramesTheScreenCutsBetweenJoinSeamlessly) {
   };
   for (const auto& [fileA, frameA, fileB, frameB, mostDiffering] : cases) {
     SCOPED_TRACE(testing::Message() << fileA << " " << frameA << " / " << fileB << " " << frameB);
-    EXPECT_LE(DifferingShare(PaintedFrame(fileA, frameA), PaintedFrame(fileB, frameB)),
+    EXPECT_LE(DifferingShare(PaintFrame(fileA, frameA).pixels, PaintFrame(fileB, frameB).pixels),
               mostDiffering);
   }
 }
