@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "field/field_items.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
