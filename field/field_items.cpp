@@ -124,7 +124,7 @@ void PassOfficeDoor() {
   if (!PlayerTileIs(OFFICE_ENTRY_ROW, OFFICE_ENTRY_COLUMN)) return;
   if (DoorCell(OFFICE_DOOR) == OPEN_DOOR + OFFICE_DOOR) {
     PlaySoundMem(bgmDoorSound, DX_PLAYTYPE_BACK);
-    areaTitleTimer = OFFICE_TITLE_CARD_START;
+    StartOfficeTitleCard();
   }
   EnterOffice();
 }

@@ -84,6 +84,8 @@ void RunDeathSequence() {
 
 }  // namespace
 
+void StartOfficeTitleCard() { areaTitleTimer = OFFICE_TITLE_CARD_START; }
+
 void UpdateFieldScene() {
   DrawFieldMap();
   UpdateFieldItems();
