@@ -1,5 +1,7 @@
 #include "story/ending_scene.h"
 
+#include <span>
+
 #include "platform/kit.h"
 #include "shell/draw_helpers.h"
 #include "shell/handovers.h"
@@ -19,12 +21,14 @@ namespace {
 
 constexpr int32_t TITLE_CUT = 30;
 
-const CutStart cutStarts[] = {
+}  // namespace
+
+const CutStart endingCutStarts[ENDING_CUT_START_COUNT] = {
     {1392, 5}, {3344, 10}, {4159, 15}, {5464, 20}, {6774, 25}, {8764, TITLE_CUT},
 };
 
 // clang-format off
-const RisingBubble bubbles[] = {
+const RisingBubble endingBubbles[ENDING_BUBBLE_COUNT] = {
     // drawn    x    y0 slowness scale frame
     {CENTRED,   20,  540, 1, 0.5, 1},  // 1
     {CENTRED,   50, 1350, 1, 0.5, 2},  // 2
@@ -45,15 +49,15 @@ const RisingBubble bubbles[] = {
 };
 
 // A blink over Erize's portrait: half closed, closed, half closed.
-const TimedFrame blink5[] = {{124, 127, 4}, {128, 133, 5}, {134, 137, 4}};
-const TimedFrame blink10[] = {{180, 183, 7}, {184, 199, 8}, {200, 203, 7}};
-const TimedFrame blink15[] = {
+const TimedFrame cut5Blink[CUT5_BLINK_COUNT] = {{124, 127, 4}, {128, 133, 5}, {134, 137, 4}};
+const TimedFrame cut10Blink[CUT10_BLINK_COUNT] = {{180, 183, 7}, {184, 199, 8}, {200, 203, 7}};
+const TimedFrame cut15Blink[CUT15_BLINK_COUNT] = {
     {124, 127, 1}, {128, 130, 2}, {131, 134, 1}, {139, 142, 1}, {143, 146, 2}, {147, 150, 1},
 };
-const TimedFrame blink20[] = {{180, 183, 13}, {184, 187, 14}, {188, 191, 13}};
+const TimedFrame cut20Blink[CUT20_BLINK_COUNT] = {{180, 183, 13}, {184, 187, 14}, {188, 191, 13}};
 
 // It rises fast, bobs, then sinks slowly.
-const BubbleBob bubbleBobs[] = {
+const BubbleBob cut5BubbleBobs[CUT5_BUBBLE_BOB_COUNT] = {
     // first last   y  halfPixels
     {  0,   1, 140,  0},
     {  2,  97, 140, -2},
@@ -64,31 +68,31 @@ const BubbleBob bubbleBobs[] = {
     {410, 449, 120,  1},
 };
 
-const StaffName staff5[] = {
+const StaffName cut5Staff[CUT5_STAFF_COUNT] = {
     // sheet         frame entrance  from   x    y  scale
     {staffnamaePic, 11, ZOOM_IN,    50, 463,  69, 1.0},
     {staffnamaePic, 12, FADE_IN,   120, 665, 148, 1.7},
     {staffnamaePic, 14, STANDING,  250, 520, 201, 1.0},
 };
-const StaffName staff10[] = {
+const StaffName cut10Staff[CUT10_STAFF_COUNT] = {
     {staffnamaePic,  5, ZOOM_IN,    65, 515, 185, 1.0},
     {staffnamaePic,  6, FADE_IN,   140, 540, 233, 1.0},
 };
-const StaffName staff15[] = {
+const StaffName cut15Staff[CUT15_STAFF_COUNT] = {
     {staffnamaePic,  0, ZOOM_IN,    50, 505,  32, 1.0},
     {staffnamaePic,  2, FADE_IN,   120, 515,  76, 1.0},
     {staffnamaePic,  1, STANDING,  250, 510,  98, 1.0},
     {staffnamaePic,  3, ZOOM_IN,   305, 505, 202, 1.0},
     {staffnamaePic,  4, FADE_IN,   375, 515, 246, 1.0},
 };
-const StaffName staff20[] = {
+const StaffName cut20Staff[CUT20_STAFF_COUNT] = {
     {staffnamaePic,  9, ZOOM_IN,    55, 480,  32, 1.0},
     {staffnamaePic, 10, ZOOM_IN,   135, 480,  79, 1.0},
     {staffnamaePic,  7, ZOOM_IN,   215, 480, 126, 1.0},
     {staffnamaePic,  8, ZOOM_IN,   295, 480, 178, 1.0},
     {staffnamaePic, 13, FADE_IN,   360, 520, 237, 1.0},
 };
-const StaffName staff25[] = {
+const StaffName cut25Staff[CUT25_STAFF_COUNT] = {
     {staffnamaePic,     18, ZOOM_IN,       55, 480,  50, 1.0},
     {staffnamaePic,     15, QUICK_FADE_IN, 170, 630,  97, 1.0},
     {gameplayermojiPic,  0, FADE_IN,      330, 560, 147, 1.3},
@@ -96,7 +100,7 @@ const StaffName staff25[] = {
 
 // Sixty frames' walk at 2 pixels a frame, then forty frames' pause: five times rightwards, a
 // rest off screen, five times back, and a longer rest.
-const Stretch walk[] = {
+const Stretch paradeWalk[PARADE_WALK_COUNT] = {
     // first last row steps base perFrame
     {   0,   59, 1, true,  -32,  2},
     {  60,   99, 1, true,   88,  0},
@@ -123,7 +127,7 @@ const Stretch walk[] = {
 };
 
 // Two hops of 9 pixels facing left, then two facing right.
-const Stretch hops[] = {
+const Stretch erizeHops[ERIZE_HOP_COUNT] = {
     // first last row steps base perFrame
     {  0,  79, 2, true,   140,  0},
     { 80,  89, 2, false,  220, -1},
@@ -139,9 +143,9 @@ const Stretch hops[] = {
     {270, 299, 1, true,   140,  0},
 };
 
-const int32_t ballX[] = {16, 208, 144, 80, 272};
+const int32_t litBallX[LIT_BALL_COUNT] = {16, 208, 144, 80, 272};
 
-const Rabbit rabbits[] = {
+const Rabbit paradeRabbits[PARADE_RABBIT_COUNT] = {
     // sheet      left right  x0   x1
     {usasheepPic,  2, 1, 495, 420},
     {usakingPic,   2, 1, 527, 452},
@@ -149,21 +153,21 @@ const Rabbit rabbits[] = {
     {usaufoPic,    0, 0, 591, 516},
 };
 
-const Cup cups[] = {
+const Cup paradeCups[PARADE_CUP_COUNT] = {
     //  x still row
     {32, 2, 0},
     {64, 9, 2},
     {96, 6, 1},
 };
 
-const Doll dolls[] = {
+const Doll paradeDolls[PARADE_DOLL_COUNT] = {
     //  x  large from..to
     {468, 220, 349},
     {528, 100, 229},
     {588, 150, 279},
 };
 
-const TimedFrame playerFrames[] = {
+const TimedFrame endPlayerFrames[END_PLAYER_FRAME_COUNT] = {
     {  0, 179, 1}, {180, 183, 5}, {184, 187, 6}, {188, 191, 5}, {192, 248, 1}, {249, 257, 0},
     {258, 266, 1}, {267, 275, 2}, {276, 284, 3}, {285, 293, 4}, {294, 302, 3}, {303, 311, 2},
     {312, 320, 1}, {321, 329, 0}, {330, 338, 1}, {339, 347, 2}, {348, 356, 3}, {357, 365, 4},
@@ -173,6 +177,8 @@ const TimedFrame playerFrames[] = {
     {592, 599, 1},
 };
 // clang-format on
+
+namespace {
 
 constexpr double ZOOM_START_SCALE = 4.0;
 constexpr double ZOOM_STEP = 0.1;
@@ -250,7 +256,7 @@ int32_t StretchPlace(const Stretch& stretch, int32_t t) {
 
 void DrawParadeWalker(int32_t n) {
   int32_t r = n % 1460;
-  const Stretch* stretch = StretchAt(walk, r);
+  const Stretch* stretch = StretchAt(paradeWalk, r);
   if (stretch) {
     DrawGraph(StretchPlace(*stretch, r), 20, StretchPicture(*stretch, rozariomorikouPic, n), TRUE);
   }
@@ -273,14 +279,14 @@ void DrawTurningStar(int32_t n) {
 
 void DrawHoppingErize(int32_t n) {
   int32_t s = n % 300;
-  const Stretch* hop = StretchAt(hops, s);
+  const Stretch* hop = StretchAt(erizeHops, s);
   DrawGraph(263, StretchPlace(*hop, s), StretchPicture(*hop, erize1Pic, n), TRUE);
 }
 
 void DrawBalls(int32_t n) {
   for (int32_t i = 0; i < 5; ++i)
     DrawGraph(16 + 64 * i, 432, tamaPic[1], TRUE);
-  DrawGraph(ballX[n % 450 / 90], 432, RowStep(tamaPic, 1, n), TRUE);
+  DrawGraph(litBallX[n % 450 / 90], 432, RowStep(tamaPic, 1, n), TRUE);
 }
 
 // Along the bottom to the right and back.
@@ -292,7 +298,7 @@ void DrawBottomUfo(int32_t n) {
 
 void DrawRabbits(int32_t n) {
   int32_t p = n % 300;
-  for (const Rabbit& rabbit : rabbits) {
+  for (const Rabbit& rabbit : paradeRabbits) {
     if (p < 150) {
       DrawGraph(rabbit.x0 - p / 2, 140, RowStep(rabbit.sheet, rabbit.leftRow, n), TRUE);
     } else {
@@ -303,7 +309,7 @@ void DrawRabbits(int32_t n) {
 
 void DrawCups(int32_t n) {
   int32_t p = n % 300;
-  for (const Cup& cup : cups) {
+  for (const Cup& cup : paradeCups) {
     int picture = p < 150 ? ochacoffeePic[cup.stillFrame] : RowStep(ochacoffeePic, cup.row, n);
     DrawGraph(cup.x, 64, picture, TRUE);
   }
@@ -312,7 +318,7 @@ void DrawCups(int32_t n) {
 void DrawDolls(int32_t n) {
   int32_t k = n % 350;
   int picture = RowStep(kokesiPic, 2, n);
-  for (const Doll& doll : dolls) {
+  for (const Doll& doll : paradeDolls) {
     if (k >= doll.largeFrom && k <= doll.largeTo) {
       DrawRotaGraph(doll.x + 16, 316, 2.0, 0.0, picture, TRUE);
     } else {
@@ -323,7 +329,7 @@ void DrawDolls(int32_t n) {
 
 void DrawCut5Bubble(int32_t n) {
   int32_t r = n % 450;
-  for (const BubbleBob& bob : bubbleBobs) {
+  for (const BubbleBob& bob : cut5BubbleBobs) {
     if (r >= bob.first && r <= bob.last) {
       int32_t y = bob.y + bob.halfPixels * (r - bob.first) / 2;
       DrawRotaGraph(283, y, 1.5, 0.0, royalshabonteaPic[0], TRUE);
@@ -363,8 +369,78 @@ void DrawPlayerLine(int32_t n) {
 
 void DrawWhiteScreen() { DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), TRUE); }
 
+// Erize's picture slides down a pixel every 3 frames under the rising bubbles.
+void DrawEndingCut1() {
+  int32_t f = endingFrame;
+  DrawGraph(0, f / 3 - 464, enderizePic[0], TRUE);
+  for (const RisingBubble& bubble : endingBubbles) {
+    DrawPlaced(bubble.drawn, bubble.x, bubble.y0 - f / bubble.slowness, bubble.scale,
+               royalshabonteaPic[bubble.frame]);
+  }
+}
+
+void DrawEndingCut5() {
+  int32_t n = ++cut5Frame;
+  DrawFullScreen(enderizePic[3]);
+  DrawBlink(cut5Blink, n % 300);
+  if (n >= 450) DrawCut5Bubble(n);
+  DrawStaff(cut5Staff, n);
+}
+
+// The heart rises over the second picture, and the third lies over it.
+void DrawEndingCut10() {
+  int32_t n = ++cut10Frame;
+  DrawFullScreen(enderizePic[6]);
+  DrawBlink(cut10Blink, n % 300);
+  if (n >= 250) DrawFullScreen(enderizePic[9]);
+  if (n >= 550 && n <= 582) DrawGraph(300, 0, endhartPic[(n - 550) / 3], TRUE);
+  if (n >= 583) DrawGraph(300, 0, endhartPic[11], TRUE);
+  if (n >= 310) DrawFullScreen(enderizePic[10]);
+  DrawStaff(cut10Staff, n);
+}
+
+// The parade of the game's characters.
+void DrawEndingCut15() {
+  int32_t n = ++cut15Frame;
+  DrawFullScreen(tomoizuhaikeiPic[0]);
+  DrawParadeWalker(n);
+  DrawParadeClimber(n);
+  DrawTurningStar(n);
+  DrawFullScreen(enderizePic[0]);
+  DrawBlink(cut15Blink, n % 200);
+  DrawHoppingErize(n);
+  DrawBalls(n);
+  DrawBottomUfo(n);
+  DrawRabbits(n);
+  DrawCups(n);
+  DrawDolls(n);
+  DrawStaff(cut15Staff, n);
+}
+
+void DrawEndingCut20() {
+  int32_t n = ++cut20Frame;
+  DrawFullScreen(enderizePic[12]);
+  DrawBlink(cut20Blink, n % 300);
+  DrawCut20Cup(n);
+  DrawStaff(cut20Staff, n);
+}
+
+// The last picture thanks the player, with a word more for one who beat Crleo; then the screen
+// stays white until the title.
+void DrawEndingCut25() {
+  int32_t n = ++cut25Frame;
+  DrawPinkBars(n);
+  int32_t frame = 0;
+  SelectTimedFrame(endPlayerFrames, n % 600, frame);
+  DrawFullScreen(endplayerPic[frame]);
+  DrawStaff(cut25Staff, n);
+  DrawPlayerLine(n);
+  if (n >= 711) DrawGraph(337, 177, staffnamaePic[bonusUnlocked == 1 ? 16 : 17], TRUE);
+  if (n >= 1630) DrawWhiteScreen();
+}
+
 void SwitchCut() {
-  for (const CutStart& start : cutStarts) {
+  for (const CutStart& start : endingCutStarts) {
     if (endingFrame == start.frame) endingCut = start.cut;
   }
 }
@@ -416,96 +492,6 @@ void StartEnding() {
   cut25Frame = 0;
   endingCut = 1;
 }
-
-// Erize's picture slides down a pixel every 3 frames under the rising bubbles.
-void DrawEndingCut1() {
-  int32_t f = endingFrame;
-  DrawGraph(0, f / 3 - 464, enderizePic[0], TRUE);
-  for (const RisingBubble& bubble : bubbles) {
-    DrawPlaced(bubble.drawn, bubble.x, bubble.y0 - f / bubble.slowness, bubble.scale,
-               royalshabonteaPic[bubble.frame]);
-  }
-}
-
-void DrawEndingCut5() {
-  int32_t n = ++cut5Frame;
-  DrawFullScreen(enderizePic[3]);
-  DrawBlink(blink5, n % 300);
-  if (n >= 450) DrawCut5Bubble(n);
-  DrawStaff(staff5, n);
-}
-
-// The heart rises over the second picture, and the third lies over it.
-void DrawEndingCut10() {
-  int32_t n = ++cut10Frame;
-  DrawFullScreen(enderizePic[6]);
-  DrawBlink(blink10, n % 300);
-  if (n >= 250) DrawFullScreen(enderizePic[9]);
-  if (n >= 550 && n <= 582) DrawGraph(300, 0, endhartPic[(n - 550) / 3], TRUE);
-  if (n >= 583) DrawGraph(300, 0, endhartPic[11], TRUE);
-  if (n >= 310) DrawFullScreen(enderizePic[10]);
-  DrawStaff(staff10, n);
-}
-
-// The parade of the game's characters.
-void DrawEndingCut15() {
-  int32_t n = ++cut15Frame;
-  DrawFullScreen(tomoizuhaikeiPic[0]);
-  DrawParadeWalker(n);
-  DrawParadeClimber(n);
-  DrawTurningStar(n);
-  DrawFullScreen(enderizePic[0]);
-  DrawBlink(blink15, n % 200);
-  DrawHoppingErize(n);
-  DrawBalls(n);
-  DrawBottomUfo(n);
-  DrawRabbits(n);
-  DrawCups(n);
-  DrawDolls(n);
-  DrawStaff(staff15, n);
-}
-
-void DrawEndingCut20() {
-  int32_t n = ++cut20Frame;
-  DrawFullScreen(enderizePic[12]);
-  DrawBlink(blink20, n % 300);
-  DrawCut20Cup(n);
-  DrawStaff(staff20, n);
-}
-
-// The last picture thanks the player, with a word more for one who beat Crleo; then the screen
-// stays white until the title.
-void DrawEndingCut25() {
-  int32_t n = ++cut25Frame;
-  DrawPinkBars(n);
-  int32_t frame = 0;
-  SelectTimedFrame(playerFrames, n % 600, frame);
-  DrawFullScreen(endplayerPic[frame]);
-  DrawStaff(staff25, n);
-  DrawPlayerLine(n);
-  if (n >= 711) DrawGraph(337, 177, staffnamaePic[bonusUnlocked == 1 ? 16 : 17], TRUE);
-  if (n >= 1630) DrawWhiteScreen();
-}
-
-const std::span<const CutStart> endingCutStarts = cutStarts;
-const std::span<const RisingBubble> endingBubbles = bubbles;
-const std::span<const StaffName> cut5Staff = staff5;
-const std::span<const StaffName> cut10Staff = staff10;
-const std::span<const StaffName> cut15Staff = staff15;
-const std::span<const StaffName> cut20Staff = staff20;
-const std::span<const StaffName> cut25Staff = staff25;
-const std::span<const Stretch> paradeWalk = walk;
-const std::span<const Stretch> erizeHops = hops;
-const std::span<const BubbleBob> cut5BubbleBobs = bubbleBobs;
-const std::span<const TimedFrame> cut5Blink = blink5;
-const std::span<const TimedFrame> cut10Blink = blink10;
-const std::span<const TimedFrame> cut15Blink = blink15;
-const std::span<const TimedFrame> cut20Blink = blink20;
-const std::span<const TimedFrame> endPlayerFrames = playerFrames;
-const std::span<const Rabbit> paradeRabbits = rabbits;
-const std::span<const Cup> paradeCups = cups;
-const std::span<const Doll> paradeDolls = dolls;
-const std::span<const int32_t> litBallX = ballX;
 
 namespace {
 

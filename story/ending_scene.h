@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "shell/timed_frames.h"
 #include "state/state_values.h"
@@ -22,19 +21,13 @@ void UpdateEndingScene();
 // The ending from its first cut.
 void StartEnding();
 
-void DrawEndingCut1();
-void DrawEndingCut5();
-void DrawEndingCut10();
-void DrawEndingCut15();
-void DrawEndingCut20();
-void DrawEndingCut25();
-
 // The ending frame on which each cut begins.
 struct CutStart {
   int32_t frame;
   int32_t cut;
 };
-extern const std::span<const CutStart> endingCutStarts;
+constexpr int ENDING_CUT_START_COUNT = 6;
+extern const CutStart endingCutStarts[ENDING_CUT_START_COUNT];
 
 // A picture's top-left corner at its place, or its centre there, scaled.
 enum Placing { TOP_LEFT, CENTRED };
@@ -46,7 +39,8 @@ struct RisingBubble {
   double scale;  // for centred bubbles only
   int32_t frame;
 };
-extern const std::span<const RisingBubble> endingBubbles;
+constexpr int ENDING_BUBBLE_COUNT = 16;
+extern const RisingBubble endingBubbles[ENDING_BUBBLE_COUNT];
 
 // How a staff picture comes in from its cut's frame `from` on.
 enum Entrance {
@@ -65,11 +59,16 @@ struct StaffName {
   int32_t x, y;
   double scale;
 };
-extern const std::span<const StaffName> cut5Staff;
-extern const std::span<const StaffName> cut10Staff;
-extern const std::span<const StaffName> cut15Staff;
-extern const std::span<const StaffName> cut20Staff;
-extern const std::span<const StaffName> cut25Staff;
+constexpr int CUT5_STAFF_COUNT = 3;
+extern const StaffName cut5Staff[CUT5_STAFF_COUNT];
+constexpr int CUT10_STAFF_COUNT = 2;
+extern const StaffName cut10Staff[CUT10_STAFF_COUNT];
+constexpr int CUT15_STAFF_COUNT = 5;
+extern const StaffName cut15Staff[CUT15_STAFF_COUNT];
+constexpr int CUT20_STAFF_COUNT = 5;
+extern const StaffName cut20Staff[CUT20_STAFF_COUNT];
+constexpr int CUT25_STAFF_COUNT = 3;
+extern const StaffName cut25Staff[CUT25_STAFF_COUNT];
 
 // A sprite on a stretch of a looping path: from `first` to `last` of the loop's time t it shows
 // its sheet's row `row`, stepping if `steps` (still on the row's first picture if not), at
@@ -81,23 +80,31 @@ struct Stretch {
   int32_t base, perFrame;
 };
 // The walker along the top of the parade, by x, and Erize's hops, by y.
-extern const std::span<const Stretch> paradeWalk;
-extern const std::span<const Stretch> erizeHops;
+constexpr int PARADE_WALK_COUNT = 22;
+extern const Stretch paradeWalk[PARADE_WALK_COUNT];
+constexpr int ERIZE_HOP_COUNT = 12;
+extern const Stretch erizeHops[ERIZE_HOP_COUNT];
 
 // The second cut's bubble, by its 450-frame loop's time r: y = y + halfPixels * (r - first) / 2.
 struct BubbleBob {
   int32_t first, last;
   int32_t y, halfPixels;
 };
-extern const std::span<const BubbleBob> cut5BubbleBobs;
+constexpr int CUT5_BUBBLE_BOB_COUNT = 7;
+extern const BubbleBob cut5BubbleBobs[CUT5_BUBBLE_BOB_COUNT];
 
 // Blinks over a cut's portrait, by the cut's blink time.
-extern const std::span<const TimedFrame> cut5Blink;
-extern const std::span<const TimedFrame> cut10Blink;
-extern const std::span<const TimedFrame> cut15Blink;
-extern const std::span<const TimedFrame> cut20Blink;
+constexpr int CUT5_BLINK_COUNT = 3;
+extern const TimedFrame cut5Blink[CUT5_BLINK_COUNT];
+constexpr int CUT10_BLINK_COUNT = 3;
+extern const TimedFrame cut10Blink[CUT10_BLINK_COUNT];
+constexpr int CUT15_BLINK_COUNT = 6;
+extern const TimedFrame cut15Blink[CUT15_BLINK_COUNT];
+constexpr int CUT20_BLINK_COUNT = 3;
+extern const TimedFrame cut20Blink[CUT20_BLINK_COUNT];
 // The last cut's picture of the player by its 600-frame loop's time.
-extern const std::span<const TimedFrame> endPlayerFrames;
+constexpr int END_PLAYER_FRAME_COUNT = 37;
+extern const TimedFrame endPlayerFrames[END_PLAYER_FRAME_COUNT];
 
 // The parade's rabbits: leftwards on one row for half their loop, then back on the other.
 struct Rabbit {
@@ -105,21 +112,25 @@ struct Rabbit {
   int32_t leftRow, rightRow;
   int32_t x0, x1;
 };
-extern const std::span<const Rabbit> paradeRabbits;
+constexpr int PARADE_RABBIT_COUNT = 4;
+extern const Rabbit paradeRabbits[PARADE_RABBIT_COUNT];
 
 // The parade's cups: still, then stepping on their row for the second half of the loop.
 struct Cup {
   int32_t x, stillFrame, row;
 };
-extern const std::span<const Cup> paradeCups;
+constexpr int PARADE_CUP_COUNT = 3;
+extern const Cup paradeCups[PARADE_CUP_COUNT];
 
 // The parade's dolls, drawn twice their size from `largeFrom` to `largeTo` of their loop.
 struct Doll {
   int32_t x, largeFrom, largeTo;
 };
-extern const std::span<const Doll> paradeDolls;
+constexpr int PARADE_DOLL_COUNT = 3;
+extern const Doll paradeDolls[PARADE_DOLL_COUNT];
 
 // The x of the ball that lights up, for each 90 frames of the balls' 450-frame loop.
-extern const std::span<const int32_t> litBallX;
+constexpr int LIT_BALL_COUNT = 5;
+extern const int32_t litBallX[LIT_BALL_COUNT];
 
 extern const StateTable endingStateValues;

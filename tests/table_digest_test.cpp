@@ -330,7 +330,7 @@ TEST_F(TableDigest, EveryEndingLayerTableHoldsEachCell) {
   std::ostringstream starts, bubbles, balls, rabbits, cups, dolls;
   for (const CutStart& start : endingCutStarts)
     starts << start.frame << " " << start.cut << "\n";
-  for (size_t i = 0; i < endingBubbles.size(); ++i) {
+  for (size_t i = 0; i < std::size(endingBubbles); ++i) {
     const RisingBubble& bubble = endingBubbles[i];
     bool centred = bubble.drawn == CENTRED;
     bubbles << i + 1 << " " << (centred ? "centred" : "top-left") << " " << bubble.x << " "
@@ -344,7 +344,7 @@ TEST_F(TableDigest, EveryEndingLayerTableHoldsEachCell) {
     }
     bubbles << " " << bubble.frame << "\n";
   }
-  for (size_t i = 0; i < litBallX.size(); ++i)
+  for (size_t i = 0; i < std::size(litBallX); ++i)
     balls << 90 * i << " " << 90 * i + 89 << " " << litBallX[i] << "\n";
   for (const Rabbit& rabbit : paradeRabbits) {
     rabbits << SheetOf(rabbit.sheet) << " " << rabbit.leftRow << " " << rabbit.rightRow << " "
