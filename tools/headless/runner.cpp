@@ -242,75 +242,151 @@ std::optional<std::vector<headless::InputChange>> ParseInputScript(const std::st
   return changes;
 }
 
-int RunHeadless(const RunnerOptions& options) {
-  headless::Reset();
+namespace {
+
+// The input script the runner was given, empty without one; nothing once the problem is told.
+std::optional<std::vector<headless::InputChange>> LoadInputScript(const std::string& path) {
   std::vector<headless::InputChange> script;
-  if (!options.inputFile.empty()) {
+  if (!path.empty()) {
     std::string text, error;
-    if (!ReadWholeFile(options.inputFile, text)) {
-      fprintf(stderr, "cannot read input script %s\n", options.inputFile.c_str());
-      return 2;
+    if (!ReadWholeFile(path, text)) {
+      fprintf(stderr, "cannot read input script %s\n", path.c_str());
+      return std::nullopt;
     }
     auto parsed = ParseInputScript(text, error);
     if (!parsed) {
       fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      return std::nullopt;
     }
     script = *parsed;
   }
+  return script;
+}
+
+// The seeded player of a soak and what it has seen so far.
+struct Soak {
+  explicit Soak(uint32_t seed) : player(seed) {}
+  SoakPlayer player;
+  SoakRecord record;
+  int held = 0;
+};
+
+void PlaySoakFrame(Soak& soak, int frame, int lastFrame) {
+  // As the window build does from its first frame on, so every picture is held from here
+  // and memory after the first minute shows what play itself adds.
+  if (frame == 1) kit::DecodeAllPictures();
+  RecordSoakFrame(soak.record, frame, currentScene);
+  if (frame == lastFrame) soak.record.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
+  // Only changes are passed on, so the soak itself hardly allocates while it measures.
+  int buttons = soak.player.NextButtons(currentScene);
+  if (buttons != soak.held) headless::Hold(buttons);
+  soak.held = buttons;
+}
+
+// Reports the soak; a game that ended well still fails when its memory kept growing.
+int SoakStatus(const Soak& soak, uint32_t seed, double seconds, int status) {
+  fputs(FormatSoakReport(soak.record, seed, seconds).c_str(), stderr);
+  auto growth = GrowthAfterFirstMinuteKb(soak.record.residentSamplesKb);
+  if (status == 0 && growth && *growth > SOAK_GROWTH_LIMIT_KB) return 1;
+  return status;
+}
+
+// What the runner does at the end of every frame: the state dumps due then, and the soak's move.
+struct FrameWatch {
+  std::multimap<int, std::string> stateDumps;
+  std::string unwrittenStateDump;
+  std::optional<Soak> soak;
+  int lastFrame = 0;
+};
+
+// The screenshots and the state dumps the options ask for, and the soak's player if it is one.
+FrameWatch WatchFor(const RunnerOptions& options) {
+  for (const auto& [frame, path] : options.shots)
+    headless::AddScreenshot(frame, Absolute(path));
+  // A soak is there to wear the whole game, drawing included; a replay only needs its shots.
+  headless::CompositeOnlyForScreenshots(!options.soakSeed);
+  FrameWatch watch;
+  for (const auto& [frame, path] : options.stateDumps)
+    watch.stateDumps.emplace(frame, Absolute(path));
+  if (options.soakSeed) watch.soak.emplace(static_cast<uint32_t>(*options.soakSeed));
+  watch.lastFrame = options.frames;
+  return watch;
+}
+
+void WatchFrame(FrameWatch& watch, int frame) {
+  auto [first, last] = watch.stateDumps.equal_range(frame);
+  for (auto dump = first; dump != last; ++dump) {
+    if (!WriteStateDumpFile(dump->second) && watch.unwrittenStateDump.empty())
+      watch.unwrittenStateDump = dump->second;
+  }
+  if (watch.soak) PlaySoakFrame(*watch.soak, frame, watch.lastFrame);
+}
+
+// Enters the data and work directories and opens the trace; false once the problem is told.
+bool EnterRunPlaces(const RunnerOptions& options, const std::string& traceFile, FILE*& trace) {
+  if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
+  if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
+    fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
+    return false;
+  }
+  if (!traceFile.empty() && !(trace = OpenOutput(traceFile))) {
+    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Hands the game its input, its clock, its length, its random numbers and the trace.
+void SetUpGame(const RunnerOptions& options, std::vector<headless::InputChange> script,
+               FILE* trace) {
+  headless::SetInputScript(std::move(script));
+  headless::SetClockStart(options.clockStart);
+  headless::SetFrameLimit(options.frames);
+  kit::SeedRandom(static_cast<uint32_t>(options.seed));
+  kit::TraceTo(trace, options.traceFirst, options.traceLast);
+}
+
+// Closes the trace and writes the final state; false once a lost output is told.
+bool FinishOutputs(const RunnerOptions& options, FILE* trace, const std::string& stateFile,
+                   const std::string& unwrittenStateDump) {
+  kit::TraceTo(nullptr, 1, 0);
+  if (!CloseOutput(trace)) {
+    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
+    return false;
+  }
+  if (!stateFile.empty() && !WriteStateDumpFile(stateFile)) {
+    fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
+    return false;
+  }
+  if (!unwrittenStateDump.empty()) {
+    fprintf(stderr, "cannot write state %s\n", unwrittenStateDump.c_str());
+    return false;
+  }
+  if (!headless::UnwrittenScreenshot().empty()) {
+    fprintf(stderr, "cannot write screenshot %s\n", headless::UnwrittenScreenshot().c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunHeadless(const RunnerOptions& options) {
+  headless::Reset();
+  auto script = LoadInputScript(options.inputFile);
+  if (!script) return 2;
   if (auto problem = FirstUnwritableOutput(options)) {
     fprintf(stderr, "%s\n", problem->c_str());
     return 2;
   }
   // Every path is taken from where the runner was started, before it enters the work directory.
   std::string traceFile = Absolute(options.traceFile);
-  for (const auto& [frame, path] : options.shots)
-    headless::AddScreenshot(frame, Absolute(path));
-  // A soak is there to wear the whole game, drawing included; a replay only needs its shots.
-  headless::CompositeOnlyForScreenshots(!options.soakSeed);
   std::string stateFile = Absolute(options.stateFile);
-  std::multimap<int, std::string> stateDumps;
-  for (const auto& [frame, path] : options.stateDumps)
-    stateDumps.emplace(frame, Absolute(path));
-  std::string unwrittenStateDump;
-  std::optional<SoakPlayer> soakPlayer;
-  if (options.soakSeed) soakPlayer.emplace(static_cast<uint32_t>(*options.soakSeed));
-  SoakRecord soakRecord;
-  int soakHeld = 0;
-  headless::OnFrameEnd([&](int frame) {
-    auto [first, last] = stateDumps.equal_range(frame);
-    for (auto dump = first; dump != last; ++dump) {
-      if (!WriteStateDumpFile(dump->second) && unwrittenStateDump.empty())
-        unwrittenStateDump = dump->second;
-    }
-    if (soakPlayer) {
-      // As the window build does from its first frame on, so every picture is held from here
-      // and memory after the first minute shows what play itself adds.
-      if (frame == 1) kit::DecodeAllPictures();
-      RecordSoakFrame(soakRecord, frame, currentScene);
-      if (frame == options.frames) soakRecord.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
-      // Only changes are passed on, so the soak itself hardly allocates while it measures.
-      int buttons = soakPlayer->NextButtons(currentScene);
-      if (buttons != soakHeld) headless::Hold(buttons);
-      soakHeld = buttons;
-    }
-  });
-  if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
-  if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
-    fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
-    return 2;
-  }
+  FrameWatch watch = WatchFor(options);
+  headless::OnFrameEnd([&watch](int frame) { WatchFrame(watch, frame); });
   FILE* trace = nullptr;
-  if (!traceFile.empty() && !(trace = OpenOutput(traceFile))) {
-    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
-    return 2;
-  }
-
-  headless::SetInputScript(std::move(script));
-  headless::SetClockStart(options.clockStart);
-  headless::SetFrameLimit(options.frames);
-  kit::SeedRandom(static_cast<uint32_t>(options.seed));
-  kit::TraceTo(trace, options.traceFirst, options.traceLast);
+  if (!EnterRunPlaces(options, traceFile, trace)) return 2;
+  SetUpGame(options, std::move(*script), trace);
 
   auto started = std::chrono::steady_clock::now();
   int status = GameMain();
@@ -318,27 +394,7 @@ int RunHeadless(const RunnerOptions& options) {
   // The hook refers to this function's locals; no later frame may reach it.
   headless::OnFrameEnd(nullptr);
 
-  kit::TraceTo(nullptr, 1, 0);
-  if (!CloseOutput(trace)) {
-    fprintf(stderr, "cannot write trace %s\n", options.traceFile.c_str());
-    return 2;
-  }
-  if (!stateFile.empty() && !WriteStateDumpFile(stateFile)) {
-    fprintf(stderr, "cannot write state %s\n", options.stateFile.c_str());
-    return 2;
-  }
-  if (!unwrittenStateDump.empty()) {
-    fprintf(stderr, "cannot write state %s\n", unwrittenStateDump.c_str());
-    return 2;
-  }
-  if (!headless::UnwrittenScreenshot().empty()) {
-    fprintf(stderr, "cannot write screenshot %s\n", headless::UnwrittenScreenshot().c_str());
-    return 2;
-  }
-  if (soakPlayer) {
-    fputs(FormatSoakReport(soakRecord, *options.soakSeed, seconds.count()).c_str(), stderr);
-    auto growth = GrowthAfterFirstMinuteKb(soakRecord.residentSamplesKb);
-    if (status == 0 && growth && *growth > SOAK_GROWTH_LIMIT_KB) return 1;
-  }
+  if (!FinishOutputs(options, trace, stateFile, watch.unwrittenStateDump)) return 2;
+  if (watch.soak) return SoakStatus(*watch.soak, *options.soakSeed, seconds.count(), status);
   return status;
 }
