@@ -7,6 +7,8 @@
 #include "state/state_values.h"
 
 constexpr int32_t STAGE_END_FRAME = 14250;
+// The stage frame on which the second attack begins.
+constexpr int32_t SECOND_ATTACK_START = 1925;
 
 extern int32_t stageFrame;  // 1 on the stage's first frame
 // 0 before the first frame, 1 the opening, ATTACK_PHASES the attacks, 50 the finale.

@@ -27,13 +27,15 @@ constexpr int32_t STAGE_HIT_FRAMES = 20;
 struct PhaseStart {
   int32_t frame, phase, clearsShots, turnsCrleoRight;
 };
+// clang-format off
 constexpr PhaseStart phaseStarts[] = {
-    {1, OPENING_PHASE, 0, 0}, {390, 5, 0, 0},
-    {1925, 10, 0, 0},         {3453, 15, 0, 0},
-    {4950, 20, 1, 1},         {6000, 25, 1, 1},
-    {7400, 30, 0, 0},         {8920, 35, 1, 0},
-    {11160, 40, 1, 0},        {13800, FINALE_PHASE, 0, 0},
+    {1, OPENING_PHASE, 0, 0},         {390, 5, 0, 0},
+    {SECOND_ATTACK_START, 10, 0, 0},  {3453, 15, 0, 0},
+    {4950, 20, 1, 1},                 {6000, 25, 1, 1},
+    {7400, 30, 0, 0},                 {8920, 35, 1, 0},
+    {11160, 40, 1, 0},                {13800, FINALE_PHASE, 0, 0},
 };
+// clang-format on
 
 // The clock values from which each picture of the progress gauge shows.
 constexpr int32_t gaugeSteps[] = {1,    330,  1050, 1825, 2587, 3350, 4100, 4850,

@@ -72,9 +72,7 @@ const TalkLayout officeTalk = {
     purorofukidasi2Pic,
 };
 
-// The states the skip works in, and where it lands: the last lines before the battle.
-constexpr int32_t FIRST_SKIPPABLE_STATE = 10;
-constexpr int32_t LAST_SKIPPABLE_STATE = 224;
+// Where the skip lands: the last lines before the battle.
 constexpr int32_t FADING_LINE_STATE = 225;
 constexpr int32_t HAND_OVER_STATE = 235;
 constexpr int32_t OFFICE_MUSIC_FADE_FRAMES = 50;

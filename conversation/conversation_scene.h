@@ -16,6 +16,9 @@ constexpr int32_t OFFICE_DOOR_OPEN = 57;
 extern int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS];
 
 extern int32_t conversationState;
+// The states in which the skip button ends the talk before the battle.
+constexpr int32_t FIRST_SKIPPABLE_STATE = 10;
+constexpr int32_t LAST_SKIPPABLE_STATE = 224;
 // The frame the current state began on; t is conversationFrame minus this.
 extern int32_t conversationStateStart;
 // Top-left corners of the two 32 x 32 sprites on the screen.

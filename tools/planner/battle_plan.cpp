@@ -32,8 +32,8 @@ bool OwnsMove(int item) { return fieldItemTaken[OUTFIT_G] == 1 && fieldItemTaken
 // starts with all buttons let go the frame before.
 int ReadyMoveButtons() {
   int buttons = 0;
-  if (OwnsMove(BUBBLE_ITEM) && bubblePower == 60) buttons |= PAD_INPUT_1;
-  if (OwnsMove(TEA_ITEM) && teaPower == 60) buttons |= PAD_INPUT_2;
+  if (OwnsMove(BUBBLE_ITEM) && bubblePower == FULL_POWER) buttons |= PAD_INPUT_1;
+  if (OwnsMove(TEA_ITEM) && teaPower == FULL_POWER) buttons |= PAD_INPUT_2;
   return buttons;
 }
 

@@ -25,12 +25,8 @@
 
 namespace {
 
-// The second attack begins on this stage frame.
-constexpr int SECOND_ATTACK_START = 1925;
 // A pressed line needs this long on screen before a press advances it.
 constexpr int LINE_MINIMUM_FRAMES = 50;
-constexpr int SKIPPABLE_FIRST_STATE = 10;
-constexpr int SKIPPABLE_LAST_STATE = 224;
 
 constexpr int TITLE_NEW_GAME = 0;
 constexpr int TITLE_LOAD_OR_CONTINUE = 1;
@@ -68,7 +64,7 @@ void ChooseTitleItem(int item) {
 void SkipTalk() {
   while (InScene(SCENE_CONVERSATION)) {
     int shown = conversationFrame - conversationStateStart;
-    if (conversationState >= SKIPPABLE_FIRST_STATE && conversationState <= SKIPPABLE_LAST_STATE)
+    if (conversationState >= FIRST_SKIPPABLE_STATE && conversationState <= LAST_SKIPPABLE_STATE)
       Tap(PAD_INPUT_2);
     else if (shown >= LINE_MINIMUM_FRAMES)
       Tap(PAD_INPUT_1);
