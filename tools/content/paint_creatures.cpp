@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
-#include "tools/content/creatures_pixels.h"
 #include "tools/content/painters.h"
 #include "tools/content/palette.h"
 #include "tools/content/pixel_sprite.h"
+#include "tools/content/things_pixels.h"
 
 namespace content {
 
@@ -243,10 +243,16 @@ constexpr Rgba HEART_RAMP[] = {palette::VIOLET_LIGHT, palette::VIOLET, palette::
                                palette::VIOLET_DEEP};
 constexpr Rgba BUBBLE_RAMP[] = {palette::WHITE, palette::MINT, palette::SKY_DARK};
 
+// A shape over the whole frame, filled with `ramp` and outlined like the hand-drawn sprites.
+void PaintShaded(const FrameCanvas& canvas, const PixelArt::Shape& shape,
+                 std::span<const Rgba> ramp) {
+  PixelArt art(canvas.width, canvas.height);
+  art.FillRound(shape, ramp);
+  art.DrawOn(canvas);
+}
+
 void PaintBubble(const FrameCanvas& canvas, double cx, double cy, double r) {
-  PixelMask bubble(canvas.width, canvas.height);
-  bubble.AddEllipse(cx, cy, r, r);
-  PaintShaded(canvas, bubble, BUBBLE_RAMP);
+  PaintShaded(canvas, Ellipse(cx, cy, r, r), BUBBLE_RAMP);
 }
 
 constexpr Rgba EYE_RAMP[] = {palette::GOLD_LIGHT, palette::GOLD, palette::GOLD_DARK};
@@ -256,9 +262,7 @@ void PaintHeartFace(const FrameCanvas& canvas, int cx, int cy) {
   for (int side : {-1, 1}) {
     const int ex = cx + side * 12;
     const int ey = cy - 4;
-    PixelMask eye(canvas.width, canvas.height);
-    eye.AddEllipse(ex + 0.5, ey + 0.5, 5.5, 3);
-    PaintShaded(canvas, eye, EYE_RAMP);
+    PaintShaded(canvas, Ellipse(ex + 0.5, ey + 0.5, 5.5, 3), EYE_RAMP);
     canvas.FillRect(ex - side, ey - 1, 2, 3, palette::OUTLINE);
     for (int x = ex - 7; x <= ex + 7; ++x) {
       const int towardMiddle = (x - ex) * -side;
@@ -278,9 +282,7 @@ void PaintPoisonHeart(int step, const FrameCanvas& canvas) {
   constexpr double THROB[] = {1.0, 1.04, 1.08, 1.04};
   const int cx = canvas.width / 2;
   const int cy = canvas.height / 2 + 4;
-  PixelMask heart(canvas.width, canvas.height);
-  heart.AddHeart(cx, cy, 78 * THROB[step]);
-  PaintShaded(canvas, heart, HEART_RAMP);
+  PaintShaded(canvas, RoundHeart(cx, cy, 78 * THROB[step]), HEART_RAMP);
   for (int i = 0; i < 5; ++i)
     PutPixel(canvas, cx - 28 + i, cy - 24 + i / 2, palette::WHITE);
   PaintHeartFace(canvas, cx, cy - 2);
@@ -304,29 +306,25 @@ void PaintHeartBurst(const BurstColours& colours, int step, const FrameCanvas& c
   constexpr double REACH[] = {36, 42, 46, 42};
   const double cx = canvas.width / 2.0;
   const double cy = canvas.height / 2.0;
-  PixelMask splash(canvas.width, canvas.height);
-  for (int y = 0; y < canvas.height; ++y) {
-    for (int x = 0; x < canvas.width; ++x) {
-      const double dx = x + 0.5 - cx;
-      const double dy = y + 0.5 - cy;
-      const double angle = std::atan2(dy, dx);
-      const double edge = REACH[step] + 5 * std::cos(7 * angle + step * 0.6);
-      if (std::hypot(dx, dy) <= edge) splash.Set(x, y);
-    }
-  }
+  const PixelArt::Shape splash = [=](double u, double v) {
+    const double dx = u - cx;
+    const double dy = v - cy;
+    const double angle = std::atan2(dy, dx);
+    const double edge = REACH[step] + 5 * std::cos(7 * angle + step * 0.6);
+    return std::hypot(dx, dy) <= edge;
+  };
   PaintShaded(canvas, splash, colours.ramp);
   // The heart's two halves, flung apart.
   for (int side : {-1, 1}) {
-    PixelMask half(canvas.width, canvas.height);
-    half.AddHeart(cx + side * (8 + 3 * step), cy - 2 * step, 40);
-    PixelMask cut(canvas.width, canvas.height);
-    for (int y = 0; y < canvas.height; ++y) {
-      for (int x = 0; x < canvas.width; ++x) {
-        const double crack = cx + side * (8 + 3 * step) + ((y / 5) % 2 == 0 ? 3 : -3);
-        if (half.At(x, y) && (side < 0 ? x < crack : x > crack)) cut.Set(x, y);
-      }
-    }
-    PaintShaded(canvas, cut, HEART_RAMP);
+    const PixelArt::Shape half = RoundHeart(cx + side * (8 + 3 * step), cy - 2 * step, 40);
+    // The crack zigzags every five rows and runs between whole pixels.
+    const PixelArt::Shape beyondCrack = [=](double u, double v) {
+      const int x = static_cast<int>(u);
+      const int y = static_cast<int>(v);
+      const double crack = cx + side * (8 + 3 * step) + ((y / 5) % 2 == 0 ? 3 : -3);
+      return side < 0 ? x < crack : x > crack;
+    };
+    PaintShaded(canvas, Both(half, beyondCrack), HEART_RAMP);
   }
   for (int i = 0; i < 6; ++i) {
     const double angle = i * 1.047 + step * 0.3;

@@ -30,7 +30,6 @@ using tiles::Mix;
 using tiles::OutlineDrawn;
 using tiles::Plot;
 using tiles::PlotWrapped;
-using tiles::Ramp;
 using tiles::Speckle;
 using tiles::Weave;
 
@@ -130,7 +129,7 @@ void Paving(const FrameCanvas& canvas, const Ramp& ramp, Rgba joint) {
       const int left = course.cuts[stone];
       const int right = stone < 2 ? course.cuts[stone + 1] : course.cuts[0] + SIZE;
       const Rgba face =
-          Hash(stone, course.top, 5) % 3 == 0 ? Mix(ramp.base, ramp.dark, 0.3) : ramp.base;
+          Hash(stone, course.top, 5) % 3 == 0 ? Mix(ramp.mid, ramp.dark, 0.3) : ramp.mid;
       for (int y = course.top; y < course.top + course.height - 1; ++y) {
         for (int x = left; x < right - 1; ++x) {
           Rgba colour = face;
@@ -990,10 +989,10 @@ void PaintDoor(const FrameInfo& info, const FrameCanvas& canvas) {
 // A desk or counter seen from the front and above: a top face, then its front.
 void Counter(const FrameCanvas& canvas, const Ramp& top, const Ramp& front) {
   canvas.FillRect(0, 7, SIZE, 1, OUTLINE);
-  canvas.FillRect(0, 8, SIZE, 11, top.base);
+  canvas.FillRect(0, 8, SIZE, 11, top.mid);
   canvas.FillRect(0, 8, SIZE, 1, top.light);
   canvas.FillRect(0, 18, SIZE, 1, top.dark);
-  canvas.FillRect(0, 19, SIZE, 11, front.base);
+  canvas.FillRect(0, 19, SIZE, 11, front.mid);
   canvas.FillRect(0, 19, SIZE, 1, front.light);
   canvas.FillRect(0, 29, SIZE, 1, front.dark);
   canvas.FillRect(0, 30, SIZE, 1, OUTLINE);
@@ -1065,7 +1064,7 @@ void Chair(const FrameCanvas& canvas, const Ramp& cushion, const Ramp& frame, bo
   const int seatY = backAtTop ? 12 : 6;
   BevelBox(canvas, 7, seatY, 18, 14, cushion);
   BevelBox(canvas, 6, backY, 20, 8, frame);
-  canvas.FillRect(9, backY + 2, 14, 4, cushion.base);
+  canvas.FillRect(9, backY + 2, 14, 4, cushion.mid);
   OutlineDrawn(canvas, OUTLINE);
 }
 

@@ -86,6 +86,15 @@
   X(MINT_DARK, 84, 168, 150)
 // clang-format on
 
+namespace content {
+
+// A colour ramp, light to deep; lit from the top left.
+struct Ramp {
+  Rgba light, mid, dark, deep;
+};
+
+}  // namespace content
+
 namespace content::palette {
 
 constexpr Rgba NONE{0, 0, 0, 0};

@@ -51,6 +51,50 @@ void PixelArt::Fill(const Shape& shape, const Ramp& ramp) {
   }
 }
 
+namespace {
+
+// The ramp's shade for a pixel at (u, v) across the shape's box, each -1..1: light up and left,
+// deep down and right, with the middle shade the widest so forms read as round.
+Rgba RoundShade(std::span<const Rgba> ramp, double u, double v) {
+  const double lit = 0.5 * u + 0.7 * v;
+  constexpr double FOUR_STEPS[] = {-0.5, 0.2, 0.65};
+  constexpr double THREE_STEPS[] = {-0.45, 0.4};
+  const std::span<const double> steps =
+      ramp.size() >= 4 ? std::span<const double>(FOUR_STEPS) : std::span<const double>(THREE_STEPS);
+  size_t index = 0;
+  while (index < steps.size() && lit >= steps[index])
+    ++index;
+  return ramp[std::min(index, ramp.size() - 1)];
+}
+
+}  // namespace
+
+void PixelArt::FillRound(const Shape& shape, std::span<const Rgba> ramp) {
+  int left = sprite_.width, right = -1, top = sprite_.height, bottom = -1;
+  for (int y = 0; y < sprite_.height; ++y) {
+    for (int x = 0; x < sprite_.width; ++x) {
+      if (!Inside(shape, x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  const double cx = (left + right + 1) / 2.0;
+  const double cy = (top + bottom + 1) / 2.0;
+  const double rx = std::max((right - left) / 2.0, 1.0);
+  const double ry = std::max((bottom - top) / 2.0, 1.0);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (!Inside(shape, x, y)) continue;
+      const bool border = !Inside(shape, x - 1, y) || !Inside(shape, x + 1, y) ||
+                          !Inside(shape, x, y - 1) || !Inside(shape, x, y + 1);
+      sprite_.pixels[y * sprite_.width + x] =
+          border ? palette::OUTLINE : RoundShade(ramp, (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+    }
+  }
+}
+
 void PixelArt::Ball(double cx, double cy, double radius, const Ramp& ramp) {
   const Shape disc = Disc(cx, cy, radius);
   for (int y = 0; y < sprite_.height; ++y) {
@@ -169,6 +213,22 @@ PixelArt::Shape Heart(double cx, double cy, double size) {
     const double a = x * x + y * y - 1;
     return a * a * a - x * x * y * y * y <= 0;
   };
+}
+
+PixelArt::Shape RoundHeart(double cx, double cy, double size) {
+  // Two round lobes and the triangle that joins them down to the point.
+  const double lobe = size * 0.27;
+  const double top = cy - size * 0.45 + lobe * 1.2;
+  const double bottom = cy + size * 0.5;
+  const PixelArt::Shape joint = [=](double u, double v) {
+    const double along = (v - top) / (bottom - top);
+    if (along < 0.0 || along > 1.0) return false;
+    const double halfWidth = size * 0.49 * (1.0 - along);
+    return std::abs(u - cx) <= halfWidth;
+  };
+  return Either(Either(Ellipse(cx - lobe * 0.92, cy - size * 0.45 + lobe, lobe, lobe),
+                       Ellipse(cx + lobe * 0.92, cy - size * 0.45 + lobe, lobe, lobe)),
+                joint);
 }
 
 PixelArt::Shape Star(double cx, double cy, double outer, double inner, int points, double turn) {

@@ -74,7 +74,7 @@ void LitBlob(const FrameCanvas& canvas, double cx, double cy, double rx, double 
       const double jitter = (Hash(x, y, seed) % 100) / 250.0;
       const double shade = lit + jitter;
       Rgba colour = shade < 0.55   ? ramp.light
-                    : shade < 1.0  ? ramp.base
+                    : shade < 1.0  ? ramp.mid
                     : shade < 1.35 ? ramp.dark
                                    : ramp.deep;
       Plot(canvas, x, y, colour);
@@ -83,7 +83,7 @@ void LitBlob(const FrameCanvas& canvas, double cx, double cy, double rx, double 
 }
 
 void BevelBox(const FrameCanvas& canvas, int x, int y, int w, int h, const Ramp& ramp) {
-  canvas.FillRect(x, y, w, h, ramp.base);
+  canvas.FillRect(x, y, w, h, ramp.mid);
   canvas.FillRect(x, y, w, 1, ramp.light);
   canvas.FillRect(x, y, 1, h, ramp.light);
   canvas.FillRect(x, y + h - 1, w, 1, ramp.dark);
@@ -130,7 +130,7 @@ void Bricks(const FrameCanvas& canvas, const Ramp& ramp, Rgba mortar, int brickW
       // Bricks are laid on the wrapped grid, so the brick cut by the right edge reappears on
       // the left and neighbouring tiles join.
       const uint32_t pick = Hash((x + brickWidth) / brickWidth, course, seed) % 6;
-      const Rgba face = pick == 0 ? ramp.light : pick == 5 ? ramp.dark : ramp.base;
+      const Rgba face = pick == 0 ? ramp.light : pick == 5 ? ramp.dark : ramp.mid;
       for (int row = 0; row < brickHeight - 1; ++row) {
         for (int column = 0; column < brickWidth - 1; ++column) {
           Rgba colour = face;
@@ -163,8 +163,8 @@ void FloorTiles(const FrameCanvas& canvas, Rgba face, Rgba second, Rgba grout, i
 }
 
 void Grass(const FrameCanvas& canvas, const Ramp& ramp, int seed) {
-  canvas.FillRect(0, 0, canvas.width, canvas.height, ramp.base);
-  Speckle(canvas, 0, 0, canvas.width, canvas.height, Mix(ramp.base, ramp.dark, 0.5), 140, seed);
+  canvas.FillRect(0, 0, canvas.width, canvas.height, ramp.mid);
+  Speckle(canvas, 0, 0, canvas.width, canvas.height, Mix(ramp.mid, ramp.dark, 0.5), 140, seed);
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
       // A tuft: a dark root with two light blades leaning out of it.

@@ -6,13 +6,9 @@
 #include <cstdint>
 
 #include "tools/content/painters.h"
+#include "tools/content/palette.h"
 
 namespace content::tiles {
-
-// Four shades of one colour, lit from the top left.
-struct Ramp {
-  Rgba light, base, dark, deep;
-};
 
 // A well-mixed number from a position and a seed; the same on every machine and every run.
 uint32_t Hash(int x, int y, int seed);
