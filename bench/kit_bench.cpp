@@ -23,10 +23,13 @@
 #include "bench/decode_floor.h"
 #include "field/field_map.h"
 #include "field/field_reset.h"
+#include "platform/canvas_size.h"
+#include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
 #include "platform/sharp_scaler.h"
+#include "platform/trace.h"
 #include "shell/game_main.h"
 #include "shell/handovers.h"
 #include "shell/scenes.h"
@@ -396,13 +399,13 @@ BENCHMARK(BM_WholeStoryDecodeWaits)->Unit(benchmark::kMillisecond)->Iterations(1
 // 60 frames a second.
 void BM_SharpScalerForAFullScreen(benchmark::State& state) {
   const int height = int(state.range(0));
-  const int width = height * kit::SCREEN_WIDTH / kit::SCREEN_HEIGHT;
-  std::vector<uint32_t> canvas(kit::SCREEN_WIDTH * kit::SCREEN_HEIGHT);
+  const int width = height * kit::CANVAS_WIDTH / kit::CANVAS_HEIGHT;
+  std::vector<uint32_t> canvas(kit::CANVAS_WIDTH * kit::CANVAS_HEIGHT);
   for (size_t i = 0; i < canvas.size(); ++i)
     canvas[i] = uint32_t(i * 2654435761u) & 0xffffff;
   std::vector<uint32_t> shown(size_t(width) * height);
-  const SourcePixels source{canvas.data(), kit::SCREEN_WIDTH, kit::SCREEN_HEIGHT,
-                            kit::SCREEN_WIDTH * sizeof(uint32_t)};
+  const SourcePixels source{canvas.data(), kit::CANVAS_WIDTH, kit::CANVAS_HEIGHT,
+                            kit::CANVAS_WIDTH * sizeof(uint32_t)};
   const TargetPixels target{shown.data(), width, height, width * sizeof(uint32_t)};
   SharpScaler scaler;
   const auto scaling = std::chrono::steady_clock::now();

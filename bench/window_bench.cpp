@@ -18,7 +18,7 @@
 
 #include "bench/decode_floor.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
 #include "shell/game_main.h"
 
 namespace {

@@ -11,7 +11,8 @@
 
 #include "platform/archive.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/archive.h"
 #include "platform/backend.h"
-#include "platform/kit_internal.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace {

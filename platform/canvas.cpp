@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/canvas_size.h"
+#include "platform/frame_state.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
 #include "platform/picture_store.h"
+#include "platform/pictures.h"
+#include "platform/trace.h"
 
 namespace kit {
 namespace {
@@ -21,14 +25,14 @@ struct Rect {
   bool Empty() const { return left >= right || top >= bottom; }
 };
 
-constexpr Rect SCREEN{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+constexpr Rect SCREEN{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
 
 Rect Intersect(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
 }
 
-std::array<uint32_t, SCREEN_WIDTH * SCREEN_HEIGHT> canvasPixels;
+std::array<uint32_t, CANVAS_WIDTH * CANVAS_HEIGHT> canvasPixels;
 
 uint32_t BlendChannelwise(uint32_t over, uint32_t under, uint32_t alpha) {
   uint32_t result = 0;
@@ -43,7 +47,7 @@ void FillRect(Rect rect, uint32_t color, int alpha) {
   rect = Intersect(rect, SCREEN);
   if (rect.Empty() || alpha == 0) return;
   for (int y = rect.top; y < rect.bottom; ++y) {
-    uint32_t* row = canvasPixels.data() + y * SCREEN_WIDTH;
+    uint32_t* row = canvasPixels.data() + y * CANVAS_WIDTH;
     if (alpha == 255) {
       std::fill(row + rect.left, row + rect.right, color);
       continue;
@@ -60,7 +64,7 @@ void DrawKeptPixels(const PictureFrame& frame, int left, int top, bool transpare
   Rect placed{left, top, left + frame.keptWidth, top + frame.keptHeight};
   Rect area = Intersect(placed, SCREEN);
   if (area.Empty()) return;
-  CompositeRuns(frame.runs, transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left,
+  CompositeRuns(frame.runs, transparent, alpha, canvasPixels.data(), CANVAS_WIDTH, area.left,
                 area.top, area.right, area.bottom, area.left - placed.left, area.top - placed.top);
 }
 
@@ -70,13 +74,13 @@ void TracePicture(const char* call, int x, int y, int handle, int transparent) {
 
 pixman_fixed_t Fixed(double value) { return pixman_double_to_fixed(value); }
 
-// The whole PNG of a SCREEN_WIDTH x SCREEN_HEIGHT RGB picture; empty when encoding fails.
+// The whole PNG of a CANVAS_WIDTH x CANVAS_HEIGHT RGB picture; empty when encoding fails.
 std::vector<uint8_t> EncodeRgbPng(const std::vector<uint8_t>& rgb) {
   spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
   spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
   spng_ihdr header{};
-  header.width = SCREEN_WIDTH;
-  header.height = SCREEN_HEIGHT;
+  header.width = CANVAS_WIDTH;
+  header.height = CANVAS_HEIGHT;
   header.bit_depth = 8;
   header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
   spng_set_ihdr(ctx, &header);
@@ -93,13 +97,13 @@ std::vector<uint8_t> EncodeRgbPng(const std::vector<uint8_t>& rgb) {
 }  // namespace
 
 const uint32_t* CanvasPixels() { return canvasPixels.data(); }
-int CanvasStrideBytes() { return SCREEN_WIDTH * 4; }
-uint32_t CanvasPixel(int x, int y) { return canvasPixels[y * SCREEN_WIDTH + x] & 0xffffff; }
+int CanvasStrideBytes() { return CANVAS_WIDTH * 4; }
+uint32_t CanvasPixel(int x, int y) { return canvasPixels[y * CANVAS_WIDTH + x] & 0xffffff; }
 
 void ClearCanvas() { canvasPixels.fill(0); }
 
 bool SaveCanvasPng(const std::string& path) {
-  std::vector<uint8_t> rgb(SCREEN_WIDTH * SCREEN_HEIGHT * 3);
+  std::vector<uint8_t> rgb(CANVAS_WIDTH * CANVAS_HEIGHT * 3);
   for (size_t i = 0; i < canvasPixels.size(); ++i) {
     rgb[i * 3] = canvasPixels[i] >> 16 & 0xff;
     rgb[i * 3 + 1] = canvasPixels[i] >> 8 & 0xff;
@@ -151,7 +155,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
       maxY = std::max(maxY, screenY);
     }
   }
-  if (maxX < 0 || maxY < 0 || minX > SCREEN_WIDTH || minY > SCREEN_HEIGHT) return 0;
+  if (maxX < 0 || maxY < 0 || minX > CANVAS_WIDTH || minY > CANVAS_HEIGHT) return 0;
   Rect area = Intersect(
       {int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))},
       SCREEN);
@@ -169,7 +173,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     return 0;
   }
   CompositeSampled(PlainPicture(*frame).data(), frame->keptWidth, frame->keptHeight, toSource,
-                   transparent, alpha, canvasPixels.data(), SCREEN_WIDTH, area.left, area.top,
+                   transparent, alpha, canvasPixels.data(), CANVAS_WIDTH, area.left, area.top,
                    area.right, area.bottom);
   return 0;
 }

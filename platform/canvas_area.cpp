@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/kit_internal.h"
+#include "platform/canvas_size.h"
 
 namespace {
 
@@ -13,18 +13,18 @@ int Scaled(int value, int numerator, int denominator) {
 
 // The largest size of the canvas's shape that fits, to the nearest pixel.
 CanvasArea FittedSize(int outputWidth, int outputHeight) {
-  if (outputWidth * kit::SCREEN_HEIGHT >= outputHeight * kit::SCREEN_WIDTH) {
-    return {.width = Scaled(outputHeight, kit::SCREEN_WIDTH, kit::SCREEN_HEIGHT),
+  if (outputWidth * kit::CANVAS_HEIGHT >= outputHeight * kit::CANVAS_WIDTH) {
+    return {.width = Scaled(outputHeight, kit::CANVAS_WIDTH, kit::CANVAS_HEIGHT),
             .height = outputHeight};
   }
   return {.width = outputWidth,
-          .height = Scaled(outputWidth, kit::SCREEN_HEIGHT, kit::SCREEN_WIDTH)};
+          .height = Scaled(outputWidth, kit::CANVAS_HEIGHT, kit::CANVAS_WIDTH)};
 }
 
 CanvasArea WholeMultipleSize(int outputWidth, int outputHeight) {
-  const int multiple = std::min(outputWidth / kit::SCREEN_WIDTH, outputHeight / kit::SCREEN_HEIGHT);
+  const int multiple = std::min(outputWidth / kit::CANVAS_WIDTH, outputHeight / kit::CANVAS_HEIGHT);
   if (multiple < 1) return FittedSize(outputWidth, outputHeight);
-  return {.width = multiple * kit::SCREEN_WIDTH, .height = multiple * kit::SCREEN_HEIGHT};
+  return {.width = multiple * kit::CANVAS_WIDTH, .height = multiple * kit::CANVAS_HEIGHT};
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
 
 namespace kit {
 namespace {

@@ -11,8 +11,15 @@
 
 #include "platform/archive.h"
 #include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/canvas_size.h"
+#include "platform/frame_state.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/log.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
+#include "platform/sounds.h"
+#include "platform/trace.h"
 
 namespace kit {
 namespace {
@@ -181,7 +188,7 @@ int SetMainWindowText(const char* text) {
 // Always windowed at 640 x 480: the window build scales that picture, so nothing to record.
 int ChangeWindowMode(int) { return 0; }
 int SetGraphMode(int width, int height, int, int) {
-  return width == kit::SCREEN_WIDTH && height == kit::SCREEN_HEIGHT ? 0 : -1;
+  return width == kit::CANVAS_WIDTH && height == kit::CANVAS_HEIGHT ? 0 : -1;
 }
 
 int SetDXArchiveExtension(const char* extension) {

@@ -20,10 +20,11 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
 #include "platform/large_pages.h"
 #include "platform/picture_store.h"
+#include "platform/pictures.h"
 #include "platform/plain_png.h"
+#include "platform/resources.h"
 
 namespace kit {
 namespace {

@@ -8,8 +8,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/canvas.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/screenshots.h"
 
 namespace kit {
 namespace {

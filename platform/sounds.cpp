@@ -6,7 +6,9 @@
 
 #include "platform/backend.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/resources.h"
+#include "platform/sounds.h"
+#include "platform/trace.h"
 
 namespace kit {
 namespace {

@@ -1,6 +1,7 @@
 #include <cstdarg>
 
-#include "platform/kit_internal.h"
+#include "platform/frame_state.h"
+#include "platform/trace.h"
 
 namespace kit {
 namespace {

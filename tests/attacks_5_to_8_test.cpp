@@ -14,7 +14,7 @@
 #include "battle/enemy_shots.h"
 #include "battle/stage_clock.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
 #include "shell/handovers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"

@@ -18,7 +18,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/trace.h"
 
 TestPicture SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   TestPicture picture{width, height, {}};

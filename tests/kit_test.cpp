@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/canvas_area.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
+#include "platform/screenshots.h"
 #include "platform/sharp_scaler.h"
 #include "tests/kit_fixture.h"
 

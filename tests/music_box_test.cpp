@@ -6,7 +6,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/sounds.h"
 #include "shell/input_latches.h"
 #include "shell/scenes.h"
 #include "state/asset_handles.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "field/field_reset.h"
-#include "platform/kit_internal.h"
+#include "platform/files.h"
 #include "state/progress.h"
 #include "state/save_file.h"
 #include "tests/kit_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
 #include "shell/game_main.h"
 
 void SceneTest::SetUp() {

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/canvas.h"
+#include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
 #include "shell/game_main.h"
 #include "shell/input_latches.h"
 #include "shell/scenes.h"

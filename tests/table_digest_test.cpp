@@ -15,7 +15,7 @@
 #include "field/field_reset.h"
 #include "field/field_scene.h"
 #include "field/life_and_hud.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
 #include "shell/asset_catalogue.h"
 #include "shell/hud.h"
 #include "state/asset_handles.h"

@@ -8,9 +8,14 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
+#include "platform/sounds.h"
+#include "platform/trace.h"
 
 namespace headless {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/kit_internal.h"
+#include "platform/resources.h"
 #include "platform/sdl/voice_mixer.h"
 
 namespace mp3_source {

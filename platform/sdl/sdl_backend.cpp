@@ -15,9 +15,11 @@
 
 #include "platform/backend.h"
 #include "platform/canvas_area.h"
+#include "platform/canvas_size.h"
 #include "platform/frame_pacer.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/screenshots.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sharp_scaler.h"
@@ -26,8 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int CANVAS_WIDTH = kit::SCREEN_WIDTH;
-constexpr int CANVAS_HEIGHT = kit::SCREEN_HEIGHT;
+using kit::CANVAS_HEIGHT;
+using kit::CANVAS_WIDTH;
+
 // Of the stick's 32767: a stick resting slightly off centre must not walk the hero.
 constexpr int STICK_DEAD_ZONE = 16000;
 // An absolute sleep on the monotonic clock wakes within tens of microseconds on Linux; only the

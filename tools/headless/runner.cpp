@@ -10,8 +10,11 @@
 #include <map>
 #include <sstream>
 
+#include "platform/frame_state.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
+#include "platform/trace.h"
 #include "shell/game_main.h"
 #include "shell/scenes.h"
 #include "tools/headless/soak.h"

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/kit_internal.h"
+#include "platform/resources.h"
 #include "shell/game_main.h"
 #include "tools/headless/runner.h"
 

@@ -1,0 +1,25 @@
+// The picture sheets the game loads: whether draws composite them, when they are decoded, and
+// their names in the trace.
+#pragma once
+
+#include <string>
+
+namespace kit {
+
+// Draws are composited into the canvas by default. Off, they are still checked and traced but
+// leave the canvas alone, and pictures are never decoded: for runs that only look at the calls
+// and the state, or at the canvas of a few frames.
+void SetCompositing(bool on);
+bool Compositing();
+// From now on every sheet is decoded on one of a thread per core, in load order, as soon as it is
+// loaded, while the game goes on.
+void DecodePicturesInBackground();
+// The same, returning when every sheet loaded so far is decoded.
+void DecodeAllPictures();
+// How many times a draw found its sheet not yet decoded and waited for it.
+int PictureDecodeWaits();
+// The sheet file name and frame number behind a handle, as the trace prints it ("none" for 0).
+std::string PictureName(int handle);
+void ForgetPictures();
+
+}  // namespace kit
