@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "platform/picture_store.h"
 #include "platform/pictures.h"
+#include "platform/sampled_draw.h"
 #include "platform/trace.h"
 
 namespace kit {

@@ -23,8 +23,10 @@
 #include "platform/large_pages.h"
 #include "platform/picture_store.h"
 #include "platform/pictures.h"
+#include "platform/pixel_arithmetic.h"
 #include "platform/plain_png.h"
 #include "platform/resources.h"
+#include "platform/run_room.h"
 
 namespace kit {
 namespace {

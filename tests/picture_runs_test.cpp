@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/picture_runs.h"
+#include "platform/pixel_arithmetic.h"
+#include "platform/sampled_draw.h"
 
 namespace {
 
