@@ -9,18 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/decoder_threads.h"
 #include "platform/kit.h"
-#include "platform/large_pages.h"
+#include "platform/picture_sheets.h"
 #include "platform/picture_store.h"
 #include "platform/pictures.h"
 #include "platform/pixel_arithmetic.h"
@@ -35,23 +32,8 @@ namespace {
 // decoded into gigabytes.
 constexpr uint32_t MAX_SHEET_SIDE = 16384;
 
-struct SheetGrid {
-  int frameCount, columns, rows, frameWidth, frameHeight;
-};
-
-enum SheetState : int { UNDECODED, DECODING, DECODED, UNDECODABLE };
-
-struct Sheet {
-  std::string name;
-  SheetGrid grid{};
-  std::vector<PictureFrame*> frames;
-  uint64_t pixels = 0;
-  std::optional<Resource> png;  // until decoded
-  std::atomic<int> state{UNDECODED};
-};
-
 // Both lists only grow on the game's thread, which reads them freely. Background decoders reach
-// a sheet only through `decoding`, and its frames only through the sheet.
+// a sheet only through the sheets published to them, and its frames only through the sheet.
 std::vector<std::unique_ptr<Sheet>> sheets;
 std::vector<std::unique_ptr<PictureFrame>> frames;
 bool compositing = true;
@@ -67,41 +49,6 @@ constexpr size_t PLAIN_COPY_PIXELS = 4 << 20;
 std::vector<PlainCopy> plainCopies;
 size_t plainCopyPixels = 0;
 
-// The decoders take the sheets in load order, each as soon as it is loaded, and wait for the
-// next one to be loaded until they are stopped. One of them takes only small sheets, so that a
-// small picture a scene draws first (a menu, a name plate) never queues behind the large layers
-// loaded just before it. Small is counted in pixels, which is what decoding costs: it runs ahead
-// through the whole catalogue at start-up, and a well-compressed file of many pixels would take
-// that time from the layers the first frames draw.
-constexpr uint64_t SMALL_SHEET_PIXELS = 128 * 1024;
-
-struct BackgroundDecoding {
-  std::mutex lock;
-  std::condition_variable sheetLoaded;
-  std::vector<Sheet*> loaded;  // every sheet loaded, in order
-  size_t next = 0;             // the first sheet the decoders of any size have not taken
-  size_t nextSmall = 0;        // the first sheet the decoder of small ones has not looked at
-  bool stopping = false;
-  std::vector<std::thread> threads;
-
-  // Idle decoders wait for sheets until stopped, also when the program ends without unloading.
-  ~BackgroundDecoding() { Stop(); }
-  void Stop() {
-    {
-      const std::lock_guard hold(lock);
-      stopping = true;
-    }
-    sheetLoaded.notify_all();
-    for (std::thread& thread : threads)
-      thread.join();
-    threads.clear();
-    loaded.clear();
-    next = nextSmall = 0;
-    stopping = false;
-  }
-};
-
-BackgroundDecoding decoding;
 std::atomic<int> decodeWaits{0};
 
 // A decoder reading the PNG straight from its archive. The archive checked the file's checksum
@@ -129,23 +76,6 @@ struct PngReader {
   void Close() {
     spng_ctx_free(ctx);
     ctx = nullptr;
-  }
-};
-
-// Buffers a decoding thread reuses from sheet to sheet: fresh memory is costly to touch.
-struct DecodeScratch {
-  LargePageBuffer<uint8_t> png;    // a whole PNG file, for the sheets decoded whole
-  LargePageBuffer<uint8_t> band;   // a row of frames as RGBA, or a whole sheet
-  LargePageBuffer<uint32_t> kept;  // one frame's kept pixels, premultiplied
-  std::vector<uint32_t> code;      // one frame's runs while they are encoded
-  Inflater inflater;
-
-  // Gives the buffers back, for a decoder with nothing to do.
-  void Release() {
-    png.Release();
-    band.Release();
-    kept.Release();
-    code = {};
   }
 };
 
@@ -271,6 +201,8 @@ bool DecodePng(Sheet& sheet, DecodeScratch& scratch) {
   return png.ReadHeader(header) && CutDecodedSheet(png.ctx, header, sheet, scratch);
 }
 
+}  // namespace
+
 void DecodeSheet(Sheet& sheet, DecodeScratch& scratch) {
   const bool decoded = DecodePng(sheet, scratch);
   if (!decoded) {
@@ -288,35 +220,7 @@ bool ClaimSheet(Sheet& sheet) {
   return sheet.state.compare_exchange_strong(expected, DECODING, std::memory_order_acq_rel);
 }
 
-// A decoder idle this long gives its buffers back: the catalogue is decoded, or the game is
-// loading nothing more for now. Shorter pauses between loads keep them.
-constexpr auto IDLE_BEFORE_RELEASE = std::chrono::milliseconds(200);
-
-// The next sheet for a decoder, once there is one; null when the decoders are to stop. A sheet
-// may be taken by both kinds of decoder: whichever claims it first decodes it.
-Sheet* TakeLoadedSheet(bool smallOnly, DecodeScratch& scratch) {
-  std::unique_lock hold(decoding.lock);
-  size_t& next = smallOnly ? decoding.nextSmall : decoding.next;
-  const auto ready = [&] { return decoding.stopping || next < decoding.loaded.size(); };
-  for (;;) {
-    if (!decoding.sheetLoaded.wait_for(hold, IDLE_BEFORE_RELEASE, ready)) {
-      hold.unlock();
-      scratch.Release();
-      hold.lock();
-      decoding.sheetLoaded.wait(hold, ready);
-    }
-    if (decoding.stopping) return nullptr;
-    Sheet* sheet = decoding.loaded[next++];
-    if (!smallOnly || sheet->pixels <= SMALL_SHEET_PIXELS) return sheet;
-  }
-}
-
-void DecodeInBackground(bool smallOnly) {
-  DecodeScratch scratch;
-  while (Sheet* sheet = TakeLoadedSheet(smallOnly, scratch)) {
-    if (ClaimSheet(*sheet)) DecodeSheet(*sheet, scratch);
-  }
-}
+namespace {
 
 // Decodes the sheet here, or waits until the thread already decoding it is done.
 void FinishDecoding(Sheet& sheet) {
@@ -336,14 +240,6 @@ void AwaitDecoded(Sheet& sheet) {
   if (sheet.state.load(std::memory_order_acquire) >= DECODED) return;
   decodeWaits.fetch_add(1, std::memory_order_relaxed);
   FinishDecoding(sheet);
-}
-
-void PublishLoadedSheet(Sheet* sheet) {
-  const std::lock_guard hold(decoding.lock);
-  decoding.loaded.push_back(sheet);
-  // Every decoder is woken: the one that takes only small sheets passes a large one by, and woken
-  // alone it would leave the sheet to wait for the next load.
-  decoding.sheetLoaded.notify_all();
 }
 
 // A sheet is its grid of frames and nothing more, so its picture is exactly the grid's size. A
@@ -404,14 +300,6 @@ const std::vector<uint32_t>& PlainPicture(const PictureFrame& frame) {
 void SetCompositing(bool on) { compositing = on; }
 bool Compositing() { return compositing; }
 
-void DecodePicturesInBackground() {
-  if (!decoding.threads.empty()) return;
-  const int threads = std::max(1, int(std::thread::hardware_concurrency()));
-  for (int i = 0; i < threads; ++i)
-    decoding.threads.emplace_back(DecodeInBackground, false);
-  decoding.threads.emplace_back(DecodeInBackground, true);
-}
-
 void DecodeAllPictures() {
   DecodePicturesInBackground();
   for (const std::unique_ptr<Sheet>& sheet : sheets)
@@ -427,7 +315,7 @@ std::string PictureName(int handle) {
 }
 
 void ForgetPictures() {
-  decoding.Stop();
+  StopDecoderThreads();
   plainCopies.clear();
   plainCopyPixels = 0;
   frames.clear();
