@@ -1,5 +1,5 @@
-// The kit operations that are the same in every build: start-up settings, the frame count,
-// blending state, random numbers, and the calls that pass straight to the backend.
+// The kit operations that are the same in every build: start-up settings, the frame loop, and
+// the calls that pass straight to the backend.
 
 #include <malloc.h>
 
@@ -14,7 +14,6 @@
 #include "platform/pictures.h"
 #include "platform/resources.h"
 #include "platform/sounds.h"
-#include "platform/trace.h"
 
 namespace kit {
 namespace {
@@ -23,46 +22,7 @@ constexpr int LARGE_BUFFER_BYTES = 256 * 1024;
 
 std::string windowTitle = "Velmora";
 
-int frameNumber = 1;
-int blendMode = DX_BLENDMODE_NOBLEND;
-int blendParam = 255;
-
-// A small permuted congruential generator: fast, and the same sequence on every machine.
-uint64_t randomState = 0;
-
-uint32_t NextRandom() {
-  uint64_t old = randomState;
-  randomState = old * 6364136223846793005ULL + 1442695040888963407ULL;
-  auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-  auto rot = static_cast<uint32_t>(old >> 59u);
-  return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
-}
-
 }  // namespace
-
-int CurrentFrame() { return frameNumber; }
-
-void BeginFrame() {
-  if (Tracing()) Trace("frame %d", frameNumber);
-}
-
-void EndFrame() { ++frameNumber; }
-
-int DrawAlpha() { return blendMode == DX_BLENDMODE_ALPHA ? blendParam : 255; }
-
-void ResetDrawState() {
-  blendMode = DX_BLENDMODE_NOBLEND;
-  blendParam = 255;
-  frameNumber = 1;
-}
-
-void SeedRandom(uint32_t seed) {
-  randomState = 0;
-  NextRandom();
-  randomState += seed;
-  NextRandom();
-}
-
 }  // namespace kit
 
 int SetMainWindowText(const char* text) {
@@ -123,15 +83,6 @@ int WaitKey() {
   return 0;
 }
 
-int SetDrawBlendMode(int mode, int param) {
-  if (kit::Tracing()) {
-    kit::Trace("SetDrawBlendMode %s %d", mode == DX_BLENDMODE_ALPHA ? "alpha" : "noblend", param);
-  }
-  kit::blendMode = mode == DX_BLENDMODE_ALPHA ? DX_BLENDMODE_ALPHA : DX_BLENDMODE_NOBLEND;
-  kit::blendParam = std::clamp(param, 0, 255);
-  return 0;
-}
-
 unsigned int GetColor(int red, int green, int blue) {
   auto channel = [](int value) { return static_cast<unsigned>(std::clamp(value, 0, 255)); };
   return channel(red) << 16 | channel(green) << 8 | channel(blue);
@@ -139,16 +90,6 @@ unsigned int GetColor(int red, int green, int blue) {
 
 int GetJoypadInputState(int inputType) {
   return inputType == DX_INPUT_KEY_PAD1 ? backend::PadBits() : 0;
-}
-
-int GetRand(int max) {
-  if (max <= 0) return 0;
-  return static_cast<int>((static_cast<uint64_t>(kit::NextRandom()) * (uint64_t(max) + 1)) >> 32);
-}
-
-int SRand(int seed) {
-  kit::SeedRandom(static_cast<uint32_t>(seed));
-  return 0;
 }
 
 int GetNowCount() { return backend::NowMs(); }
