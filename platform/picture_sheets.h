@@ -1,5 +1,8 @@
-// A picture sheet as its loader and the threads that decode it in the background share it.
+// A picture sheet as its loader, its decoding and the threads that decode it in the background
+// share it.
 #pragma once
+
+#include <spng.h>
 
 #include <atomic>
 #include <cstdint>
@@ -13,6 +16,10 @@
 #include "platform/resources.h"
 
 namespace kit {
+
+// Sheets are cut into at most this many pixels a side; larger pictures are refused rather than
+// decoded into gigabytes.
+constexpr uint32_t MAX_SHEET_SIDE = 16384;
 
 struct SheetGrid {
   int frameCount, columns, rows, frameWidth, frameHeight;
@@ -43,6 +50,34 @@ struct DecodeScratch {
     band.Release();
     kept.Release();
     code = {};
+  }
+};
+
+// A decoder reading the PNG straight from its archive. The archive checked the file's checksum
+// when it was loaded, so the decoder need not check the zlib and chunk checksums again.
+struct PngReader {
+  ResourceCursor cursor;
+  spng_ctx* ctx = spng_ctx_new(SPNG_CTX_IGNORE_ADLER32);
+
+  explicit PngReader(const Resource& png) : cursor{&png} {
+    if (!ctx) return;
+    spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE);
+    spng_set_image_limits(ctx, MAX_SHEET_SIDE, MAX_SHEET_SIDE);
+    if (spng_set_png_stream(ctx, Read, &cursor) != 0) Close();
+  }
+  ~PngReader() { Close(); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  bool ReadHeader(spng_ihdr& header) const { return ctx && spng_get_ihdr(ctx, &header) == 0; }
+
+ private:
+  static int Read(spng_ctx*, void* user, void* out, size_t length) {
+    return static_cast<ResourceCursor*>(user)->Take(out, length) == length ? 0 : SPNG_IO_EOF;
+  }
+  void Close() {
+    spng_ctx_free(ctx);
+    ctx = nullptr;
   }
 };
 
