@@ -9,11 +9,14 @@
 #include <cstring>
 
 namespace kit {
+// Each file that draws keeps its own copy, as when they shared one file: with internal linkage the
+// compiler inlines them into the draws' loops, which the draws' speed depends on.
+namespace {
 
-inline uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
+uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
 
 // x * a / 255 rounded, for every 8-bit channel of x at once: pixman's own multiplication.
-inline uint32_t MultiplyChannels(uint32_t x, uint32_t a) {
+uint32_t MultiplyChannels(uint32_t x, uint32_t a) {
   uint32_t redBlue = (x & 0xff00ff) * a + 0x800080;
   redBlue = ((redBlue + (redBlue >> 8 & 0xff00ff)) >> 8) & 0xff00ff;
   uint32_t alphaGreen = (x >> 8 & 0xff00ff) * a + 0x800080;
@@ -22,7 +25,7 @@ inline uint32_t MultiplyChannels(uint32_t x, uint32_t a) {
 }
 
 // Saturating addition of every channel, as pixman adds them.
-inline uint32_t AddChannels(uint32_t x, uint32_t y) {
+uint32_t AddChannels(uint32_t x, uint32_t y) {
   uint32_t redBlue = (x & 0xff00ff) + (y & 0xff00ff);
   redBlue |= 0x1000100 - (redBlue >> 8 & 0x10001);
   uint32_t alphaGreen = (x >> 8 & 0xff00ff) + (y >> 8 & 0xff00ff);
@@ -31,19 +34,19 @@ inline uint32_t AddChannels(uint32_t x, uint32_t y) {
 }
 
 // A premultiplied pixel over the canvas pixel.
-inline uint32_t Over(uint32_t source, uint32_t canvas) {
+uint32_t Over(uint32_t source, uint32_t canvas) {
   return AddChannels(source, MultiplyChannels(canvas, 255 - Alpha(source)));
 }
 
 // x * a / 255 rounded for eight 16-bit channels at once, as ((x * a + 128) * 257) >> 16: pixman's
 // SSE2 steps, equal to MultiplyChannels for every 8-bit x and a.
-inline __m128i MultiplyWide(__m128i x, __m128i a) {
+__m128i MultiplyWide(__m128i x, __m128i a) {
   return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)),
                          _mm_set1_epi16(0x0101));
 }
 
 // Each pixel's alpha in all four of its 16-bit channels.
-inline __m128i BroadcastAlpha(__m128i x) {
+__m128i BroadcastAlpha(__m128i x) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
                              _MM_SHUFFLE(3, 3, 3, 3));
 }
@@ -168,6 +171,8 @@ struct RowDraw {
     }
   }
 };
+
+}  // namespace
 
 // `count` pixels of 8-bit RGBA, as PNG keeps them, as premultiplied a8r8g8b8 into `out`: each
 // colour channel times the pixel's alpha / 255, rounded to the nearest.
