@@ -53,18 +53,8 @@ void Level(std::vector<float>& mix) {
   Scale(mix, std::min(1.0, std::pow(10.0, (EFFECT_LOUDNESS_LUFS - loudness) / 20.0)));
 }
 
-// However its last layer stops, every effect ends in this short fade to silence, steepest at
-// its start, so that none stops on a step the ear hears as a click.
+// However its last layer stops, every effect ends in this short fade to silence.
 constexpr double END_FADE_SECONDS = 0.05;
-
-void FadeToSilence(std::vector<float>& mix) {
-  const auto fadeFrames =
-      std::min(mix.size(), static_cast<size_t>(std::lround(END_FADE_SECONDS * SAMPLE_RATE)));
-  for (size_t fromEnd = 0; fromEnd < fadeFrames; ++fromEnd) {
-    const double level = static_cast<double>(fromEnd) / fadeFrames;
-    mix[mix.size() - 1 - fromEnd] *= static_cast<float>(level * level);
-  }
-}
 
 Composer FromScore(std::string_view name) {
   return [name] {
@@ -95,7 +85,7 @@ Composer Effect(std::vector<Layer> layers) {
     for (const Tone& tone : tones) {
       AddTone(mix, tone);
     }
-    FadeToSilence(mix);
+    FadeOutEnd(mix, static_cast<size_t>(std::lround(END_FADE_SECONDS * SAMPLE_RATE)));
     Level(mix);
     return ToPcm(mix);
   };

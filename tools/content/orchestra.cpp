@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/synth.h"
+
 namespace content {
 
 namespace {
@@ -169,13 +171,6 @@ void FoldTailOntoStart(std::vector<float>& samples, size_t loopFrames) {
     samples[frame - loopFrames] += samples[frame];
   }
   samples.resize(loopFrames);
-}
-
-void FadeOutEnd(std::vector<float>& samples, size_t fadeFrames) {
-  const size_t fadeStart = samples.size() - fadeFrames;
-  for (size_t frame = fadeStart; frame < samples.size(); ++frame) {
-    samples[frame] *= static_cast<float>(samples.size() - frame) / fadeFrames;
-  }
 }
 
 double LevellingGain(const StereoMix& mix) {

@@ -85,6 +85,14 @@ void AddTone(std::vector<float>& mix, const Tone& tone) {
   }
 }
 
+void FadeOutEnd(std::vector<float>& samples, size_t fadeFrames) {
+  fadeFrames = std::min(fadeFrames, samples.size());
+  for (size_t fromEnd = 0; fromEnd < fadeFrames; ++fromEnd) {
+    const double level = static_cast<double>(fromEnd) / fadeFrames;
+    samples[samples.size() - 1 - fromEnd] *= static_cast<float>(level * level);
+  }
+}
+
 Pcm ToPcm(const std::vector<float>& mix) {
   Pcm pcm{1, std::vector<int16_t>(mix.size())};
   std::transform(mix.begin(), mix.end(), pcm.samples.begin(), [](float value) {

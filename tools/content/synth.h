@@ -26,6 +26,10 @@ struct Tone {
 // and out, so back-to-back tones and a loop's seam do not click.
 void AddTone(std::vector<float>& mix, const Tone& tone);
 
+// The last `fadeFrames` samples (all of them, if fewer) fall to silence, steepest at the start of
+// the fade and flat at its end, so a sound never stops on a step the ear hears as a click.
+void FadeOutEnd(std::vector<float>& samples, size_t fadeFrames);
+
 // Mono; clamps to full scale.
 Pcm ToPcm(const std::vector<float>& mix);
 
