@@ -6,12 +6,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/canvas_area.h"
@@ -90,9 +88,11 @@ struct Session {
   SDL_Texture* shown = nullptr;  // the canvas at the size it is shown at
   int shownWidth = 0;
   int shownHeight = 0;
-  // The last frame the game presented: the renderer's back buffer does not survive a present,
-  // and a window resized while the game waits for a key must show it again at its new size.
-  std::vector<uint32_t> lastFrame = std::vector<uint32_t>(CANVAS_WIDTH * CANVAS_HEIGHT);
+  // The canvas as the game last presented it, which stays untouched until the game's next frame
+  // clears it: the renderer's back buffer does not survive a present, and a window resized while
+  // the game waits for a key must show the frame again at its new size. None before the first.
+  const uint32_t* lastFrame = nullptr;
+  int lastFrameStride = 0;
   SharpScaler scaler;
   SDL_GameController* pad = nullptr;  // the game's pad 1
   Clock::time_point startTime;
@@ -199,12 +199,12 @@ bool FitShownTexture(int width, int height) {
 }
 
 bool ScaleLastFrameTo(const CanvasArea& area) {
-  if (!FitShownTexture(area.width, area.height)) return false;
+  if (!session.lastFrame || !FitShownTexture(area.width, area.height)) return false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(session.shown, nullptr, &pixels, &pitch) != 0) return false;
   session.scaler.Scale(
-      {session.lastFrame.data(), CANVAS_WIDTH, CANVAS_HEIGHT, CANVAS_WIDTH * sizeof(uint32_t)},
+      {session.lastFrame, CANVAS_WIDTH, CANVAS_HEIGHT, size_t(session.lastFrameStride)},
       {static_cast<uint32_t*>(pixels), area.width, area.height, size_t(pitch)});
   SDL_UnlockTexture(session.shown);
   return true;
@@ -506,11 +506,8 @@ int PadBits() {
 }
 
 void Present(const uint32_t* pixels, int stride) {
-  for (int y = 0; y < CANVAS_HEIGHT; ++y) {
-    std::memcpy(&session.lastFrame[size_t(y) * CANVAS_WIDTH],
-                reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * stride,
-                CANVAS_WIDTH * sizeof(uint32_t));
-  }
+  session.lastFrame = pixels;
+  session.lastFrameStride = stride;
   ShowCanvas();
   sdl_sound::FinishOpening();
   WaitUntil(NextFrameDeadline(session.pacer, NowNs()));
