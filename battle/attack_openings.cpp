@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "battle/stage_clock.h"
+#include "common/draw_helpers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
 #include "state/asset_handles.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/stage_clock.h"
+#include "common/draw_helpers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/outfit.h"

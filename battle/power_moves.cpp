@@ -5,9 +5,9 @@
 
 #include "battle/crleo.h"
 #include "battle/stage_clock.h"
+#include "common/draw_helpers.h"
+#include "common/input_latches.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/input_latches.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/outfit.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/room_tiles.h"
+#include "common/room_tiles.h"
 
 // Brick walls all round; the rows under the top and bottom bars do not show.
 extern const int32_t stageRoom[ROOM_ROWS][ROOM_COLUMNS];

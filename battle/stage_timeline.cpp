@@ -6,9 +6,9 @@
 #include "battle/crleo_attacks.h"
 #include "battle/enemy_shots.h"
 #include "battle/stage_clock.h"
+#include "common/draw_helpers.h"
+#include "common/handovers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/handovers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 

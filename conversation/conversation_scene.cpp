@@ -1,16 +1,16 @@
 #include "conversation/conversation_scene.h"
 
+#include "common/draw_helpers.h"
+#include "common/handovers.h"
+#include "common/input_latches.h"
+#include "common/screen.h"
+#include "common/scripted_scene.h"
+#include "common/walk_legs.h"
 #include "conversation/post_battle_script.h"
 #include "conversation/pre_battle_script.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/handovers.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
-#include "shell/screen.h"
-#include "shell/scripted_scene.h"
-#include "shell/walk_legs.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/outfit.h"
 
 // clang-format off
@@ -33,6 +33,7 @@ int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS] = {
 };
 // clang-format on
 
+int32_t conversationFrame;
 int32_t conversationState;
 int32_t conversationStateStart;
 int32_t conversationCrleoX;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/room_tiles.h"
+#include "common/room_tiles.h"
 #include "state/state_values.h"
 
 constexpr int32_t OFFICE_DOOR_ROW = 14;
@@ -15,6 +15,8 @@ constexpr int32_t OFFICE_DOOR_OPEN = 57;
 // Only the door cell ever changes; every entry closes it.
 extern int32_t officeRoomMap[ROOM_ROWS][ROOM_COLUMNS];
 
+// Advanced by the frame loop itself, before the scene's handlers run.
+extern int32_t conversationFrame;
 extern int32_t conversationState;
 // The states in which the skip button ends the talk before the battle.
 constexpr int32_t FIRST_SKIPPABLE_STATE = 10;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/line_rules.h"
+#include "common/line_rules.h"
 
 // Left is Erize (her bubbles are the even frames), right is Crleo (the odd ones).
 extern const std::span<const TalkLine> postBattleScript;

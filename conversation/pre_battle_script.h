@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shell/line_rules.h"
+#include "common/line_rules.h"
 
 // Left is Erize (her bubbles are the even frames), right is Crleo (the odd ones).
 extern const std::span<const TalkLine> preBattleScript;

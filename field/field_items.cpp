@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/handovers.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"
 #include "platform/kit.h"
-#include "shell/handovers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/progress.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "common/screen.h"
 
 constexpr int FIELD_ROWS = 45;
 constexpr int FIELD_COLUMNS = 60;

@@ -1,11 +1,11 @@
 #include "field/field_player.h"
 
+#include "common/draw_helpers.h"
+#include "common/input_latches.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/life_and_hud.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/input_latches.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"

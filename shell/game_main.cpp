@@ -1,10 +1,10 @@
 #include "shell/game_main.h"
 
+#include "common/handovers.h"
+#include "common/screen.h"
 #include "platform/kit.h"
-#include "shell/handovers.h"
 #include "shell/load_assets.h"
 #include "shell/scenes.h"
-#include "shell/screen.h"
 
 int StartUp() {
   SetOutApplicationLogValidFlag(FALSE);

@@ -1,19 +1,16 @@
 #include "shell/scenes.h"
 
 #include "battle/second_stage.h"
+#include "common/input_latches.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_scene.h"
-#include "shell/input_latches.h"
+#include "state/current_scene.h"
 #include "story/bonus_scene.h"
 #include "story/ending_scene.h"
 #include "story/music_box_scene.h"
 #include "story/prologue_scene.h"
 #include "title/game_over_scene.h"
 #include "title/title_scene.h"
-
-uint32_t currentScene;
-int32_t prologueFrame;
-int32_t conversationFrame;
 
 void DispatchScene() {
   switch (currentScene) {

@@ -1,6 +1,6 @@
 #include "story/bonus_script.h"
 
-#include "shell/line_rules.h"
+#include "common/line_rules.h"
 
 namespace {
 

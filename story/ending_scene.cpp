@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "common/draw_helpers.h"
+#include "common/handovers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/handovers.h"
 #include "state/asset_handles.h"
 #include "state/battle_result.h"
 #include "state/progress.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/timed_frames.h"
+#include "common/timed_frames.h"
 #include "state/state_values.h"
 
 extern int32_t endingFrame;

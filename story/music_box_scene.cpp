@@ -1,11 +1,11 @@
 #include "story/music_box_scene.h"
 
+#include "common/draw_helpers.h"
+#include "common/handovers.h"
+#include "common/input_latches.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/handovers.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 
 int32_t musicBoxFrame;

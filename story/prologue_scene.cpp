@@ -2,17 +2,18 @@
 
 #include <span>
 
+#include "common/draw_helpers.h"
+#include "common/handovers.h"
+#include "common/room_tiles.h"
+#include "common/scripted_scene.h"
+#include "common/walk_legs.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
-#include "shell/handovers.h"
-#include "shell/room_tiles.h"
-#include "shell/scenes.h"
-#include "shell/scripted_scene.h"
-#include "shell/walk_legs.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/outfit.h"
 #include "story/prologue_script.h"
 
+int32_t prologueFrame;
 int32_t prologueState;
 int32_t prologueStateStart;
 int32_t prologueShirucoX;

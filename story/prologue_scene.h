@@ -5,6 +5,8 @@
 #include <cstdint>
 #include "state/state_values.h"
 
+// Advanced by the frame loop itself, before the scene's handlers run.
+extern int32_t prologueFrame;
 extern int32_t prologueState;
 // The frame the current state began on; t is prologueFrame minus this.
 extern int32_t prologueStateStart;

@@ -12,7 +12,7 @@
 #include "battle/crleo.h"
 #include "battle/enemy_shots.h"
 #include "battle/stage_clock.h"
-#include "shell/handovers.h"
+#include "common/handovers.h"
 #include "state/heroine.h"
 #include "state/progress.h"
 #include "tests/battle_fixture.h"

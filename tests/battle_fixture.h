@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "battle/stage_clock.h"
-#include "shell/handovers.h"
+#include "common/handovers.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"

@@ -2,11 +2,11 @@
 // room, look and blink, the close by the way the last run began, and the way back to the title.
 #include <gtest/gtest.h>
 
+#include "common/input_latches.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "state/run_start.h"
 #include "story/bonus_scene.h"

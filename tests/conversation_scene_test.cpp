@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "common/input_latches.h"
 #include "conversation/conversation_scene.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "tests/scene_fixture.h"
 #include "title/game_over_scene.h"

@@ -4,9 +4,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
 #include "state/battle_result.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "story/ending_scene.h"
 #include "tests/scene_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "field/field_reset.h"
 #include "field/life_and_hud.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "state/heroine.h"
 #include "tests/scene_fixture.h"
 

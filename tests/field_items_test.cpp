@@ -1,6 +1,7 @@
 // Items, keys and doors, the ways into the office, and a continued game's start.
 #include <gtest/gtest.h>
 
+#include "conversation/conversation_scene.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"

@@ -1,9 +1,9 @@
 // The game-over screen: its time-out, the confirm button and its layers.
 #include <gtest/gtest.h>
 
+#include "common/input_latches.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "tests/scene_fixture.h"
 #include "title/game_over_scene.h"
 #include "title/title_scene.h"

@@ -2,11 +2,11 @@
 // in their order, and the counter the next scene starts from.
 #include <gtest/gtest.h>
 
+#include "common/handovers.h"
 #include "conversation/conversation_scene.h"
 #include "field/field_reset.h"
 #include "platform/kit.h"
-#include "shell/handovers.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "state/run_start.h"
 #include "story/ending_scene.h"

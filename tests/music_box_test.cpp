@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "common/input_latches.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/sounds.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "story/music_box_scene.h"
 #include "tests/scene_fixture.h"

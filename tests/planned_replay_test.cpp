@@ -16,7 +16,7 @@
 
 #include "battle/crleo.h"
 #include "battle/stage_clock.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "tests/golden_file.h"
 #include "tests/kit_fixture.h"
 

@@ -1,11 +1,11 @@
 // The prologue: the walks into the clearing, the talk, the walks out and the synopsis.
 #include <gtest/gtest.h>
 
+#include "common/input_latches.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "story/prologue_scene.h"
 #include "tests/scene_fixture.h"

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/input_latches.h"
+#include "conversation/conversation_scene.h"
 #include "platform/canvas.h"
 #include "platform/frame_state.h"
 #include "platform/headless/headless.h"
@@ -13,9 +15,9 @@
 #include "platform/pictures.h"
 #include "platform/resources.h"
 #include "shell/game_main.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
+#include "story/prologue_scene.h"
 #include "tests/kit_fixture.h"
 #include "title/title_scene.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/kit.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "tools/headless/soak.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Which code may see which: only the SDL backend sees SDL, the game sees the kit through its one
-// header, no scene reaches into another scene, and the shared state depends on nothing above it.
+// header, each floor sees only the floors below it, and no scene reaches into another scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -52,9 +53,17 @@ std::vector<Include> AllIncludes() {
   return includes;
 }
 
-const std::set<std::string> sceneFolders = {"title", "field", "battle", "conversation", "story"};
-const std::set<std::string> gameFolders = {"shell",  "state",        "title", "field",
-                                           "battle", "conversation", "story"};
+// The game's floors, lowest first. A folder includes from its own floor or from lower ones, never
+// from a higher one; the five scene folders share a floor and so never include one another. The
+// tools, tests, benchmarks and fuzzers stand above them all.
+const std::map<std::string, int> floors = {
+    {"platform", 0},  // the kit: window, drawing, sound, input, clock, archives
+    {"state", 1},     // the values the scenes share and the save file
+    {"common", 2},    // what several scenes draw and decide alike, and the hand-overs' names
+    {"title", 3},    {"field", 3}, {"battle", 3}, {"conversation", 3},
+    {"story", 3},    {"shell", 4},  // start-up, the frame loop, the dispatch and the hand-overs
+                                    // themselves
+};
 
 TEST(SourceRules, IncludeLinesAreRecognised) {
   EXPECT_EQ(IncludedPath("#include <SDL2/SDL.h>"), "SDL2/SDL.h");
@@ -76,25 +85,22 @@ TEST(SourceRules, NoFileOutsideTheSdlBackendIncludesSdl) {
   EXPECT_TRUE(sawBackend) << "the source tree was not found at " << VELMORA_SOURCE_DIR;
 }
 
-// Scenes meet only through the hand-overs in shell/ and the shared values in state/.
-TEST(SourceRules, GameFoldersKeepToTheirLayers) {
+TEST(SourceRules, GameFoldersIncludeOnlyTheirOwnFloorOrLower) {
   int gameIncludes = 0;
   for (const Include& include : AllIncludes()) {
-    std::string from = TopFolder(include.file);
-    std::string to = TopFolder(include.path);
-    if (!gameFolders.contains(from) || include.path.find('/') == std::string::npos) continue;
+    auto from = floors.find(TopFolder(include.file));
+    auto to = floors.find(TopFolder(include.path));
+    if (from == floors.end() || to == floors.end() || include.path.find('/') == std::string::npos) {
+      continue;
+    }
     ++gameIncludes;
     std::string where =
         include.file + ":" + std::to_string(include.line) + " includes " + include.path;
-    if (to == "platform") {
-      EXPECT_EQ(include.path, "platform/kit.h") << where;
+    if (from->first != "platform" && to->first == "platform") {
+      EXPECT_EQ(include.path, "platform/kit.h") << where << ": the game sees the kit only here";
     }
-    if (sceneFolders.contains(from) && sceneFolders.contains(to)) {
-      EXPECT_EQ(to, from) << where << ": a scene reaches into another scene";
-    }
-    if (from == "state") {
-      EXPECT_TRUE(to == "state" || include.path == "platform/kit.h")
-          << where << ": the shared state depends on something above it";
+    if (from != to) {
+      EXPECT_LT(to->second, from->second) << where << ": an include runs up or across a floor";
     }
   }
   EXPECT_GT(gameIncludes, 100) << "the game's sources were not found at " << VELMORA_SOURCE_DIR;

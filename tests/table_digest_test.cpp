@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "common/hud.h"
 #include "conversation/conversation_scene.h"
 #include "conversation/post_battle_script.h"
 #include "conversation/pre_battle_script.h"
@@ -17,7 +18,6 @@
 #include "field/life_and_hud.h"
 #include "platform/pictures.h"
 #include "shell/asset_catalogue.h"
-#include "shell/hud.h"
 #include "state/asset_handles.h"
 #include "state/outfit.h"
 #include "state/progress.h"

@@ -1,13 +1,14 @@
 // The title screen: its cycle, its layers and its menu.
 #include <gtest/gtest.h>
 
+#include "common/input_latches.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
-#include "shell/scenes.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/progress.h"
 #include "state/save_file.h"
+#include "story/prologue_scene.h"
 #include "tests/scene_fixture.h"
 #include "title/title_scene.h"
 

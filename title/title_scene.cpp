@@ -1,9 +1,9 @@
 #include "title/title_scene.h"
 
+#include "common/handovers.h"
+#include "common/input_latches.h"
+#include "common/timed_frames.h"
 #include "platform/kit.h"
-#include "shell/handovers.h"
-#include "shell/input_latches.h"
-#include "shell/timed_frames.h"
 #include "state/asset_handles.h"
 #include "state/progress.h"
 #include "state/save_file.h"

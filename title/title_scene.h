@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "common/timed_frames.h"
 #include "platform/kit.h"
-#include "shell/timed_frames.h"
 #include "state/state_values.h"
 
 extern int32_t titleMusicStarted;  // 0: the next title frame starts the music and a new cycle

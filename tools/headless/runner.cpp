@@ -16,7 +16,7 @@
 #include "platform/resources.h"
 #include "platform/trace.h"
 #include "shell/game_main.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "tools/headless/soak.h"
 #include "tools/headless/state_dump.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/kit.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 
 namespace {
 

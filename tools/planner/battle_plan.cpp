@@ -7,7 +7,7 @@
 #include "battle/power_moves.h"
 #include "battle/stage_clock.h"
 #include "platform/kit.h"
-#include "shell/scenes.h"
+#include "state/current_scene.h"
 #include "state/heroine.h"
 #include "state/progress.h"
 #include "tools/planner/probe.h"

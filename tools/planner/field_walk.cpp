@@ -4,10 +4,10 @@
 #include <deque>
 #include <optional>
 
+#include "common/screen.h"
 #include "field/field_map.h"
 #include "platform/kit.h"
-#include "shell/scenes.h"
-#include "shell/screen.h"
+#include "state/current_scene.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"

@@ -1,4 +1,4 @@
-#include "shell/scripted_scene.h"
+#include "common/scripted_scene.h"
 
 void EnterState(const ScriptClock& clock, int32_t state) {
   *clock.state = state;

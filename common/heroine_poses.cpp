@@ -1,7 +1,7 @@
-#include "shell/heroine_poses.h"
+#include "common/heroine_poses.h"
 
+#include "common/draw_helpers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"
 #include "state/outfit.h"

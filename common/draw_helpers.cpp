@@ -1,4 +1,4 @@
-#include "shell/draw_helpers.h"
+#include "common/draw_helpers.h"
 
 #include "platform/kit.h"
 

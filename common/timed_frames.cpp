@@ -1,4 +1,4 @@
-#include "shell/timed_frames.h"
+#include "common/timed_frames.h"
 
 bool SelectTimedFrame(std::span<const TimedFrame> ranges, int t, int32_t& frame) {
   bool held = false;

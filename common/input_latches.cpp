@@ -1,4 +1,4 @@
-#include "shell/input_latches.h"
+#include "common/input_latches.h"
 
 #include "platform/kit.h"
 #include "state/outfit.h"

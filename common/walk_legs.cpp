@@ -1,7 +1,7 @@
-#include "shell/walk_legs.h"
+#include "common/walk_legs.h"
 
+#include "common/draw_helpers.h"
 #include "platform/kit.h"
-#include "shell/draw_helpers.h"
 
 namespace {
 

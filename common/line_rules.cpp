@@ -1,7 +1,7 @@
-#include "shell/line_rules.h"
+#include "common/line_rules.h"
 
+#include "common/input_latches.h"
 #include "platform/kit.h"
-#include "shell/input_latches.h"
 
 void DrawBlinkingPortrait(const int* portrait, int32_t x, int32_t y, const Blink& blink,
                           int32_t t) {

@@ -1,4 +1,4 @@
-#include "shell/room_tiles.h"
+#include "common/room_tiles.h"
 
 #include "platform/kit.h"
 #include "state/asset_handles.h"

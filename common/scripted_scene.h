@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/line_rules.h"
+#include "common/line_rules.h"
 
 // The scene's own counters, kept in program-wide values of its own.
 struct ScriptClock {

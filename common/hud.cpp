@@ -1,4 +1,4 @@
-#include "shell/hud.h"
+#include "common/hud.h"
 
 #include "platform/kit.h"
 #include "state/asset_handles.h"

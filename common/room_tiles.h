@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "common/screen.h"
 
 constexpr int32_t ROOM_ROWS = SCREEN_HEIGHT / TILE_SIZE;
 constexpr int32_t ROOM_COLUMNS = SCREEN_WIDTH / TILE_SIZE;

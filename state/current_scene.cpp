@@ -1,0 +1,3 @@
+#include "state/current_scene.h"
+
+uint32_t currentScene;
