@@ -25,6 +25,8 @@
 #include "field/field_map.h"
 #include "field/field_reset.h"
 #include "platform/canvas_size.h"
+#include "platform/decoder_threads.h"
+#include "platform/frame_count.h"
 #include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"

@@ -41,9 +41,6 @@ int32_t conversationCrleoY;
 int32_t conversationErizeX;
 int32_t conversationErizeY;
 int32_t conversationErizeImage;
-int32_t sparkleDrop1;
-int32_t sparkleDrop2;
-int32_t sparkleDrop3;
 
 namespace {
 

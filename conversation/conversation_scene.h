@@ -29,10 +29,6 @@ extern int32_t conversationCrleoY;
 extern int32_t conversationErizeX;
 extern int32_t conversationErizeY;
 extern int32_t conversationErizeImage;
-// How far each of the three columns of Crleo's last spell has fallen, in pixels.
-extern int32_t sparkleDrop1;
-extern int32_t sparkleDrop2;
-extern int32_t sparkleDrop3;
 
 void DrawOfficeRoom();
 void UpdateConversationScene();

@@ -1,6 +1,8 @@
 #include "conversation/post_battle_script.h"
 
-#include "conversation/conversation_scene.h"
+int32_t sparkleDrop1;
+int32_t sparkleDrop2;
+int32_t sparkleDrop3;
 
 namespace {
 

@@ -10,6 +10,12 @@
 // Left is Erize (her bubbles are the even frames), right is Crleo (the odd ones).
 extern const std::span<const TalkLine> postBattleScript;
 
+// How far each of the three columns of Crleo's last spell has fallen, in pixels: the scene moves
+// them, the sparkles below point at them.
+extern int32_t sparkleDrop1;
+extern int32_t sparkleDrop2;
+extern int32_t sparkleDrop3;
+
 // A sparkle of the last spell falls from (x, y) by one of the three fall offsets and twinkles
 // between two pictures of its pair, `pair` and `pair` + 1.
 struct Sparkle {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/handovers.h"
+#include "field/area_title_cards.h"
 #include "field/field_map.h"
-#include "field/field_scene.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/heroine.h"

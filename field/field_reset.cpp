@@ -1,8 +1,8 @@
 #include "field/field_reset.h"
 
+#include "field/area_title_cards.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
-#include "field/field_scene.h"
 #include "field/grounds_enemies.h"
 #include "field/hall_enemies.h"
 #include "field/life_and_hud.h"
@@ -45,7 +45,7 @@ void ResetFieldForEitherEntry() {
   inOffice = 0;
   inHall = 0;
   lifeTimer = LIFE_TIMER_FRAMES;
-  areaTitleTimer = 0;
+  StartFieldTitleCard();
 
   PlaySoundMem(vmFieldBgmSound, DX_PLAYTYPE_LOOP);
   ChangeVolumeSoundMem(FIELD_MUSIC_VOLUME, vmFieldBgmSound);

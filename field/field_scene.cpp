@@ -4,6 +4,7 @@
 #include "common/handovers.h"
 #include "common/heroine_poses.h"
 #include "common/hud.h"
+#include "field/area_title_cards.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_player.h"
@@ -19,7 +20,6 @@
 #include "state/run_start.h"
 #include "state/save_file.h"
 
-int32_t areaTitleTimer;
 int32_t savePointLatch[SAVE_POINT_COUNT];
 
 namespace {
@@ -42,18 +42,6 @@ void VisitSavePoints() {
     if (savePointLatch[point] == 0) PlaySoundMem(bgmSavepointSound, DX_PLAYTYPE_BACK);
     savePointLatch[point] = 1;
     SaveGame();
-  }
-}
-
-void DrawAreaTitleCards() {
-  if (areaTitleTimer <= 130) {
-    areaTitleTimer += 1;
-    DrawTitleCard(bamentitlePic[1], areaTitleTimer);
-  }
-  if (areaTitleTimer >= OFFICE_TITLE_CARD_START &&
-      areaTitleTimer <= OFFICE_TITLE_CARD_START + 130) {
-    areaTitleTimer += 1;
-    DrawTitleCard(bamentitlePic[2], areaTitleTimer - OFFICE_TITLE_CARD_START);
   }
 }
 
@@ -83,8 +71,6 @@ void RunDeathSequence() {
 }
 
 }  // namespace
-
-void StartOfficeTitleCard() { areaTitleTimer = OFFICE_TITLE_CARD_START; }
 
 void UpdateFieldScene() {
   DrawFieldMap();

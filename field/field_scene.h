@@ -5,11 +5,6 @@
 #include <cstdint>
 #include "state/state_values.h"
 
-// 0 starts the first card (the field's); OFFICE_TITLE_CARD_START starts the office's.
-constexpr int OFFICE_TITLE_CARD_START = 1000;
-extern int32_t areaTitleTimer;
-// Starts the office's title card, as passing the office door does.
-void StartOfficeTitleCard();
 struct SavePoint {
   int32_t x, y;
 };

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/picture_sheets.h"
-#include "platform/pictures.h"
 
 namespace kit {
 namespace {

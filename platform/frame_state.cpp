@@ -1,8 +1,9 @@
-// The state the game's calls run in from frame to frame: the frame count, the blending of draws
-// and the random numbers.
+// The state the game's calls run in from frame to frame: the blending of draws and the random
+// numbers.
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/frame_count.h"
 #include "platform/frame_state.h"
 #include "platform/kit.h"
 #include "platform/trace.h"
@@ -10,7 +11,6 @@
 namespace kit {
 namespace {
 
-int frameNumber = 1;
 int blendMode = DX_BLENDMODE_NOBLEND;
 int blendParam = 255;
 
@@ -27,20 +27,16 @@ uint32_t NextRandom() {
 
 }  // namespace
 
-int CurrentFrame() { return frameNumber; }
-
 void BeginFrame() {
-  if (Tracing()) Trace("frame %d", frameNumber);
+  if (Tracing()) Trace("frame %d", CurrentFrame());
 }
-
-void EndFrame() { ++frameNumber; }
 
 int DrawAlpha() { return blendMode == DX_BLENDMODE_ALPHA ? blendParam : 255; }
 
 void ResetDrawState() {
   blendMode = DX_BLENDMODE_NOBLEND;
   blendParam = 255;
-  frameNumber = 1;
+  ResetFrameCount();
 }
 
 void SeedRandom(uint32_t seed) {

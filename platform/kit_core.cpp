@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/canvas_size.h"
+#include "platform/frame_count.h"
 #include "platform/frame_state.h"
 #include "platform/kit.h"
 #include "platform/pictures.h"

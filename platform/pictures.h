@@ -11,10 +11,7 @@ namespace kit {
 // and the state, or at the canvas of a few frames.
 void SetCompositing(bool on);
 bool Compositing();
-// From now on every sheet is decoded on one of a thread per core, in load order, as soon as it is
-// loaded, while the game goes on.
-void DecodePicturesInBackground();
-// The same, returning when every sheet loaded so far is decoded.
+// Decodes in the background from now on, and returns when every sheet loaded so far is decoded.
 void DecodeAllPictures();
 // How many times a draw found its sheet not yet decoded and waited for it.
 int PictureDecodeWaits();

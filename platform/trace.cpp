@@ -1,6 +1,6 @@
 #include <cstdarg>
 
-#include "platform/frame_state.h"
+#include "platform/frame_count.h"
 #include "platform/trace.h"
 
 namespace kit {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "conversation/conversation_scene.h"
+#include "field/area_title_cards.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/area_title_cards.h"
 #include "field/field_items.h"
 #include "field/field_map.h"
 #include "field/field_scene.h"

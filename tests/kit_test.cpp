@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_area.h"
+#include "platform/decoder_threads.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/pictures.h"

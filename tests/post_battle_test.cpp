@@ -6,6 +6,7 @@
 
 #include "common/input_latches.h"
 #include "conversation/conversation_scene.h"
+#include "conversation/post_battle_script.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"

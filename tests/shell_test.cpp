@@ -9,7 +9,7 @@
 #include "common/input_latches.h"
 #include "conversation/conversation_scene.h"
 #include "platform/canvas.h"
-#include "platform/frame_state.h"
+#include "platform/frame_count.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "platform/pictures.h"

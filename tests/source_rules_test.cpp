@@ -1,9 +1,12 @@
 // Which code may see which: only the SDL backend sees SDL, the game sees the kit through its one
-// header, each floor sees only the floors below it, and no scene reaches into another scene.
+// header, each floor sees only the floors below it, no scene reaches into another scene, and no
+// modules depend on each other in a circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -104,6 +107,45 @@ TEST(SourceRules, GameFoldersIncludeOnlyTheirOwnFloorOrLower) {
     }
   }
   EXPECT_GT(gameIncludes, 100) << "the game's sources were not found at " << VELMORA_SOURCE_DIR;
+}
+
+// A file and its header are one module. A circle of modules, even inside one folder, means none of
+// them can be read, tested or moved without the others.
+TEST(SourceRules, NoModulesIncludeEachOtherInACircle) {
+  std::map<std::string, std::set<std::string>> uses;
+  auto module = [](const std::string& path) { return path.substr(0, path.rfind('.')); };
+  for (const Include& include : AllIncludes()) {
+    if (!floors.contains(TopFolder(include.file)) || !floors.contains(TopFolder(include.path))) {
+      continue;
+    }
+    if (module(include.path) != module(include.file)) {
+      uses[module(include.file)].insert(module(include.path));
+    }
+  }
+  // Depth first; a module met again while still on the path closes a circle.
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    state[name] = 1;
+    path.push_back(name);
+    for (const std::string& next : uses[name]) {
+      if (state[next] == 1) {
+        std::string circle;
+        for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) {
+          circle += *it + " -> ";
+        }
+        ADD_FAILURE() << "a circle: " << circle << next;
+      } else if (state[next] == 0) {
+        visit(next);
+      }
+    }
+    path.pop_back();
+    state[name] = 2;
+  };
+  for (const auto& [name, used] : uses) {
+    if (state[name] == 0) visit(name);
+  }
+  EXPECT_GT(uses.size(), 50u) << "the game's sources were not found at " << VELMORA_SOURCE_DIR;
 }
 
 }  // namespace

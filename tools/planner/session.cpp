@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/frame_count.h"
 #include "platform/frame_state.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
