@@ -6,8 +6,8 @@
 #include "common/draw_helpers.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 
 int32_t crleoX;
 int32_t crleoY;

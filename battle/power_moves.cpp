@@ -1,6 +1,7 @@
 #include "battle/power_moves.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "battle/crleo.h"
@@ -9,6 +10,7 @@
 #include "common/input_latches.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
@@ -213,24 +215,9 @@ void UpdateBubbles() {
 
 // The streams fly on in the facing they were poured in, each drifting to its own side.
 void MoveTea(SpecialShot& shot, int32_t drift) {
-  switch (shot.direction) {
-    case FACING_RIGHT:
-      shot.x += TEA_SPEED;
-      shot.y += drift;
-      break;
-    case FACING_LEFT:
-      shot.x -= TEA_SPEED;
-      shot.y += drift;
-      break;
-    case FACING_DOWN:
-      shot.y += TEA_SPEED;
-      shot.x += drift;
-      break;
-    case FACING_UP:
-      shot.y -= TEA_SPEED;
-      shot.x += drift;
-      break;
-  }
+  FacingStep step = StepAlong(shot.direction);
+  shot.x += step.dx * TEA_SPEED + std::abs(step.dy) * drift;
+  shot.y += step.dy * TEA_SPEED + std::abs(step.dx) * drift;
 }
 
 void UpdateTea() {

@@ -7,6 +7,7 @@
 #include "common/input_latches.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
@@ -20,10 +21,7 @@ constexpr int32_t FADE_TO = 180;
 
 void Step(int speed) {
   if (playerMoving != 1) return;
-  if (playerFacing == FACING_DOWN) playerY += speed;
-  if (playerFacing == FACING_RIGHT) playerX += speed;
-  if (playerFacing == FACING_LEFT) playerX -= speed;
-  if (playerFacing == FACING_UP) playerY -= speed;
+  MoveAlong(playerFacing, speed, playerX, playerY);
 }
 
 // The walk advances with the distance walked along her facing, a picture every 8 pixels.
@@ -72,18 +70,4 @@ void UpdateStageLifeTimer() {
     lifeTimer = LIFE_TIMER_FRAMES;
   }
   DrawGraph(hudItemsX + 448, hudItemsY, suujiPic[lifeTimer / 60], TRUE);
-}
-
-void ResetStagePlayer() {
-  playerX = 64;
-  playerY = 352;
-  playerMoving = 1;
-  playerFacing = FACING_DOWN;
-  playerTouched = 0;
-  invincibleTimer = 0;
-  lifeTimer = LIFE_TIMER_FRAMES;
-  deathTimer = 0;
-  reviveTimer = 0;
-  reviveActive = 0;
-  playerDead = 0;
 }

@@ -1,7 +1,7 @@
 #include "battle/stage_room.h"
 
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "common/input_latches.h"
 
 #include "platform/kit.h"
-#include "state/outfit.h"
+#include "state/facing.h"
 
 int32_t pad1Latch;
 int32_t pad2Latch;

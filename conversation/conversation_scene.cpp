@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/current_scene.h"
+#include "state/facing.h"
 #include "state/outfit.h"
 
 // clang-format off

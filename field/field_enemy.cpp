@@ -2,7 +2,7 @@
 
 #include "field/field_map.h"
 #include "platform/kit.h"
-#include "state/outfit.h"
+#include "state/facing.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ bool IsAligned(const FieldEnemy& enemy) {
 }
 
 void StepEnemy(FieldEnemy& enemy, int32_t pixels) {
-  if (enemy.dir == FACING_DOWN) enemy.y += pixels;
-  if (enemy.dir == FACING_RIGHT) enemy.x += pixels;
-  if (enemy.dir == FACING_LEFT) enemy.x -= pixels;
-  if (enemy.dir == FACING_UP) enemy.y -= pixels;
+  MoveAlong(enemy.dir, pixels, enemy.x, enemy.y);
 }
 
 int WalkPicture(const int* sheet, const FieldEnemy& enemy) {

@@ -4,8 +4,8 @@
 
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 #include "state/progress.h"
 
 // clang-format off
@@ -352,25 +352,8 @@ void DrawFieldForeground() {
 }
 
 int IsFacingTileSolid() {
-  int row = playerY / TILE_SIZE;
-  int column = playerX / TILE_SIZE;
-  int ahead;
-  switch (playerFacing) {
-    case FACING_DOWN:
-      ahead = fieldMap[row + 1][column];
-      break;
-    case FACING_RIGHT:
-      ahead = fieldMap[row][column + 1];
-      break;
-    case FACING_LEFT:
-      ahead = fieldMap[row][column - 1];
-      break;
-    case FACING_UP:
-      ahead = fieldMap[row - 1][column];
-      break;
-    default:
-      return 0;
-  }
+  FacingStep step = StepAlong(playerFacing);
+  int ahead = fieldMap[playerY / TILE_SIZE + step.dy][playerX / TILE_SIZE + step.dx];
   return ahead >= SOLID_TILE_MIN ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "field/field_map.h"
 #include "field/life_and_hud.h"
 #include "platform/kit.h"
+#include "state/facing.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
@@ -30,10 +31,7 @@ void ChooseStep(int input) {
 // Both speeds are even and divide 32, so every step ends exactly on the next tile.
 void Step(int speed) {
   if (playerDead != 0 || playerMoving != 1) return;
-  if (playerFacing == FACING_DOWN) playerY += speed;
-  if (playerFacing == FACING_RIGHT) playerX += speed;
-  if (playerFacing == FACING_LEFT) playerX -= speed;
-  if (playerFacing == FACING_UP) playerY -= speed;
+  MoveAlong(playerFacing, speed, playerX, playerY);
 }
 
 // Along one axis the other remainder is 0: the picture advances every 8 pixels of a step.

@@ -31,20 +31,9 @@ void PutEnemiesAtTheirStarts() {
 }
 
 void ResetFieldForEitherEntry() {
-  playerX = 32;
-  playerY = 32;
-  playerFacing = 0;
-  playerMoving = 0;
-  playerTouched = 0;
-  invincibleTimer = 0;
-  playerDead = 0;
-  deathTimer = 0;
-  reviveActive = 0;
-  reviveTimer = 0;
-
+  PlaceHeroine(32, 32, 0);  // top left of the grounds, standing
   inOffice = 0;
   inHall = 0;
-  lifeTimer = LIFE_TIMER_FRAMES;
   StartFieldTitleCard();
 
   PlaySoundMem(vmFieldBgmSound, DX_PLAYTYPE_LOOP);

@@ -2,7 +2,7 @@
 
 #include "common/draw_helpers.h"
 #include "common/handovers.h"
-#include "common/heroine_poses.h"
+#include "common/heroine_fall.h"
 #include "common/hud.h"
 #include "field/area_title_cards.h"
 #include "field/field_items.h"
@@ -14,6 +14,7 @@
 #include "field/office_enemies.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/current_scene.h"
 #include "state/heroine.h"
 #include "state/outfit.h"
 #include "state/progress.h"
@@ -23,8 +24,6 @@
 int32_t savePointLatch[SAVE_POINT_COUNT];
 
 namespace {
-
-constexpr int REVIVE_CUE_VOLUME = 204;
 
 void RunAreaEnemies() {
   if (inOffice == 0 && inHall == 0) UpdateGroundsEnemies();
@@ -45,30 +44,14 @@ void VisitSavePoints() {
   }
 }
 
-void CheckLife() {
-  if (life > 0) return;
-  if (fieldItemTaken[REVIVE_ITEM] == 1) {
-    PlaySoundMem(bgmKaihukuSound, DX_PLAYTYPE_BACK);
-    ChangeVolumeSoundMem(REVIVE_CUE_VOLUME, bgmKaihukuSound);
-    life = maxLife;
-    fieldItemTaken[REVIVE_ITEM] = 0;
-    reviveActive = 1;
-  }
-  if (life <= 0) {
-    deathTimer += 1;
-    playerDead = 1;
-  }
-}
-
-// The outfit's own collapse, its final pose, then the game-over screen.
-void RunDeathSequence() {
-  if (playerDead != 1) return;
-  if (deathTimer >= DEATH_FRAMES) {
-    HandOverFieldToGameOver();
-    return;
-  }
-  DrawDeathPose(playerScreenX, playerScreenY);
-}
+const FallRules fieldFall = {
+    .scene = SCENE_FIELD,
+    .screenX = &playerScreenX,
+    .screenY = &playerScreenY,
+    .reviveChime = true,
+    .reviveOnlyToRegularMaximum = false,
+    .handOverToGameOver = &HandOverFieldToGameOver,
+};
 
 }  // namespace
 
@@ -88,9 +71,7 @@ void UpdateFieldScene() {
   DrawHudItemIcons();
   VisitSavePoints();
   DrawAreaTitleCards();
-  CheckLife();
-  DrawReviveAnimation(playerScreenX, playerScreenY);
-  RunDeathSequence();
+  UpdateHeroineFall(fieldFall);
 }
 
 namespace {

@@ -4,8 +4,8 @@
 #include "field/field_map.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 #include "state/progress.h"
 
 // clang-format off

@@ -5,8 +5,8 @@
 #include "field/field_map.h"
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 #include "state/progress.h"
 
 int32_t officeClock;

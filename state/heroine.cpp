@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "state/asset_handles.h"
+#include "state/facing.h"
 #include "state/progress.h"
 
 int32_t playerX;
@@ -34,6 +35,20 @@ namespace {
 constexpr int DAMAGE_CUE_VOLUME = 331;
 
 }  // namespace
+
+void PlaceHeroine(int32_t x, int32_t y, int32_t moving) {
+  playerX = x;
+  playerY = y;
+  playerFacing = FACING_DOWN;
+  playerMoving = moving;
+  playerTouched = 0;
+  invincibleTimer = 0;
+  lifeTimer = LIFE_TIMER_FRAMES;
+  playerDead = 0;
+  deathTimer = 0;
+  reviveActive = 0;
+  reviveTimer = 0;
+}
 
 void TestContact(int32_t x, int32_t y, const ContactBox& box) {
   int32_t dx = x - playerX;

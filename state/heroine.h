@@ -30,6 +30,10 @@ extern int32_t lifeGaugeImage;  // kept for the frames whose life fits no gauge 
 extern int32_t hudItemsX;
 extern int32_t hudItemsY;
 
+// Puts her at (x, y) facing down and whole: no hit, no fall and no revive under way, the life
+// timer full. She starts `moving` or standing.
+void PlaceHeroine(int32_t x, int32_t y, int32_t moving);
+
 // Contact with enemies and the hit it costs, shared by every enemy routine.
 constexpr int32_t INVINCIBLE_FRAMES = 60;
 

@@ -1,14 +1,8 @@
-// Which way Erize faces, and which of her sixteen sheets she wears, chosen by the four outfit
-// items B, D, G and R. The field, the second stage and the office talk draw her from these.
+// Which of her sixteen sheets Erize wears, chosen by the four outfit items B, D, G and R. The
+// field, the second stage and the office talk draw her from these.
 #pragma once
 
 #include <cstdint>
-
-// Values of `playerFacing`, and the rows of every 4 x 4 walker sheet.
-constexpr int32_t FACING_DOWN = 0;
-constexpr int32_t FACING_RIGHT = 1;
-constexpr int32_t FACING_LEFT = 2;
-constexpr int32_t FACING_UP = 3;
 
 // 0..15: the sheet file's number minus one.
 extern int32_t outfitSheet;

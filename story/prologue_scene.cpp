@@ -10,7 +10,7 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/current_scene.h"
-#include "state/outfit.h"
+#include "state/facing.h"
 #include "story/prologue_script.h"
 
 int32_t prologueFrame;

@@ -14,8 +14,8 @@
 #include "platform/kit.h"
 #include "state/asset_handles.h"
 #include "state/current_scene.h"
+#include "state/facing.h"
 #include "state/heroine.h"
-#include "state/outfit.h"
 #include "state/progress.h"
 #include "tests/battle_fixture.h"
 
