@@ -87,7 +87,15 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
 }
 
 FILE* OpenOutput(const std::string& path) {
-  return path == "-" ? stdout : fopen(path.c_str(), "w");
+  if (path != "-") return fopen(path.c_str(), "w");
+  // A trace runs to gigabytes: written a line at a time, as to a terminal, it would cost a system
+  // call per line. The buffer is set before anything is written, as it must be.
+  static const bool buffered = [] {
+    static char buffer[1 << 20];
+    return setvbuf(stdout, buffer, _IOFBF, sizeof buffer) == 0;
+  }();
+  (void)buffered;
+  return stdout;
 }
 
 // False when anything written to `file` was lost (a full disk, say).
