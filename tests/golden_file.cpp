@@ -144,8 +144,10 @@ PinnedRun RunPinned(int frames, const std::string& save, std::vector<std::string
       std::async(std::launch::async, BlockDigests, trace, frames);
   arguments.insert(arguments.end(),
                    {"--frames", std::to_string(frames), "--seed", std::to_string(SEED),
-                    "--clock-start", std::to_string(CLOCK_START), "--trace", trace.string()});
-  RunnerRun run = RunRunner(arguments);
+                    "--clock-start", std::to_string(CLOCK_START), "--trace", "-"});
+  // Through the runner's standard output: a runner under node writes to a named pipe only
+  // as to a file, at positions, which a pipe refuses.
+  RunnerRun run = RunRunner(arguments, trace);
   ReplayRecord record{Parameters(frames, save), DigestsOnceTheRunnerEnded(digests, trace),
                       run.stateDump};
   return {run, record};

@@ -131,10 +131,30 @@ std::string LogCapture::Text() {
   return std::string(buffer_, size_);
 }
 
-RunnerRun RunRunner(const std::vector<std::string>& arguments) {
+namespace {
+
+// The build's own runner, or the command VELMORA_RUNNER names (words split at spaces, such as
+// "node build/web/headless/velmora-headless.js"): the same replays then hold another platform's
+// build of the runner to the native golden files.
+std::vector<std::string> RunnerCommand() {
+  const char* command = getenv("VELMORA_RUNNER");
+  if (command == nullptr || *command == '\0') {
+    return {std::string(VELMORA_DATA_DIR) + "/velmora-headless"};
+  }
+  std::vector<std::string> words;
+  std::istringstream split(command);
+  for (std::string word; split >> word;)
+    words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+RunnerRun RunRunner(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output) {
   TempFolder scratch;
   std::filesystem::path stateFile = scratch.path() / "state.txt";
-  std::vector<std::string> words = {std::string(VELMORA_DATA_DIR) + "/velmora-headless"};
+  std::vector<std::string> words = RunnerCommand();
   words.insert(words.end(), arguments.begin(), arguments.end());
   words.insert(words.end(), {"--state", stateFile.string()});
   std::vector<char*> argv;
@@ -150,8 +170,11 @@ RunnerRun RunRunner(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
+  }
   pid_t child;
-  int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     ADD_FAILURE() << "cannot start " << argv[0] << ": " << strerror(error);

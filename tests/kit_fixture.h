@@ -87,8 +87,10 @@ struct RunnerRun {
   std::string errors;
 };
 
-// Runs velmora-headless in a fresh process, as a replay would be, with these arguments and a
-// state dump of its own. Its error output is kept and also joins the test's.
-RunnerRun RunRunner(const std::vector<std::string>& arguments);
+// Runs velmora-headless (or the runner VELMORA_RUNNER names) in a fresh process, as a replay
+// would be, with these arguments and a state dump of its own. Its error output is kept and also
+// joins the test's. Its standard output goes to `output` when one is given.
+RunnerRun RunRunner(const std::vector<std::string>& arguments,
+                    const std::filesystem::path& output = {});
 // A state dump's values by name, decimals cut to whole numbers.
 std::map<std::string, int> ParseStateDump(const std::string& text);
