@@ -28,8 +28,8 @@ const CycleWindow cycleWindows[CYCLE_WINDOW_COUNT] = {
 };
 
 bool WindowHolds(const CycleWindow& window, int32_t m) {
-  return std::ranges::any_of(
-      window.spans, [m](const CycleSpan& span) { return span.after < m && m < span.before; });
+  return std::any_of(std::begin(window.spans), std::end(window.spans),
+                     [m](const CycleSpan& span) { return span.after < m && m < span.before; });
 }
 
 namespace {

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds Velmora for the browser with Debian's emscripten:
+#   build/web/headless/velmora-headless.js   the headless runner for node, with the archives beside
+#                                            it: node build/web/headless/velmora-headless.js ARGS
+# The libraries the kit needs are built once from Debian's source packages, the same versions the
+# native build links, and kept in build/web/deps; the archives are the native build's.
+# Usage: scripts/build-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+web=$root/build/web
+deps=$web/deps
+prefix=$deps/prefix
+
+scripts/install-packages.sh emscripten cmake make pkg-config dpkg-dev patch xz-utils bzip2
+
+# emcc runs Debian's acorn from Debian's node modules, which a newer node does not look in. Node 20
+# would load a local .wasm through its fetch, which takes no file paths, while configure scripts
+# run their test programs; the runner we build compiles its .wasm from the file itself.
+export NODE_PATH=/usr/share/nodejs
+export NODE_OPTIONS=--no-experimental-fetch
+
+# Source packages through a sources list and state of our own, so the system's apt configuration
+# is left as it was. Only the upstream tarball is needed; Debian's patches are applied when its
+# part of the source package could be fetched.
+fetch_sources() {
+  local apt=$deps/apt
+  mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$deps/downloads"
+  cat >"$apt/sources.list" <<'EOF'
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+EOF
+  local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache::Archives=$apt/archives"
+    -o "Dir::State::Status=/var/lib/dpkg/status" -o "Debug::NoLocking=1")
+  [ "$(id -u)" -ne 0 ] || options+=(-o "APT::Sandbox::User=root")
+  apt-get "${options[@]}" -q update >/dev/null
+  (cd "$deps/downloads" && apt-get "${options[@]}" -q source --download-only "$@" >/dev/null) || true
+}
+
+upstream_tarball() {
+  ls "$deps/downloads/${1}_"*.orig.tar.* 2>/dev/null | head -n 1
+}
+
+upstream_version() {
+  basename "$(upstream_tarball "$1")" | sed -E 's/^[^_]+_(.*)\.orig\.tar\..*/\1/'
+}
+
+# Unpacks PACKAGE's upstream source into build/web/deps/src and echoes the folder.
+unpack() {
+  local package=$1 tarball folder
+  tarball=$(upstream_tarball "$package")
+  if [ -z "$tarball" ]; then
+    echo "build-web: the source of $package could not be fetched" >&2
+    return 1
+  fi
+  folder=$deps/src/$package
+  rm -rf "$folder" && mkdir -p "$folder"
+  tar -xf "$tarball" -C "$folder" --strip-components=1
+  local debian
+  debian=$(ls "$deps/downloads/${package}_"*.debian.tar.* 2>/dev/null | head -n 1 || true)
+  if [ -n "$debian" ]; then
+    tar -xf "$debian" -C "$folder"
+    if [ -f "$folder/debian/patches/series" ]; then
+      grep -v '^\s*#' "$folder/debian/patches/series" | while read -r patch _; do
+        [ -z "$patch" ] || patch -d "$folder" -p1 -s <"$folder/debian/patches/$patch"
+      done
+    fi
+  fi
+  echo "$folder"
+}
+
+write_pkg_config() {
+  local name=$1 version=$2 libs=$3 cflags=${4:-}
+  cat >"$prefix/lib/pkgconfig/$name.pc" <<EOF
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $name
+Description: $name built for WebAssembly
+Version: $version
+Libs: -L\${libdir} $libs
+Cflags: -I\${includedir} $cflags
+EOF
+}
+
+build_dependencies() {
+  local jobs
+  jobs=$(nproc)
+  rm -rf "$prefix" && mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
+  fetch_sources zlib libdeflate pixman libspng libogg libvorbis
+  local source
+
+  source=$(unpack zlib)
+  (cd "$source" && emconfigure ./configure --static --prefix="$prefix" &&
+    emmake make -j"$jobs" libz.a && emmake make install)
+
+  # Its makefile would also build and install programs and a shared library.
+  source=$(unpack libdeflate)
+  (cd "$source" && emmake make -j"$jobs" libdeflate.a CC=emcc AR=emar &&
+    install -m644 libdeflate.a "$prefix/lib" && install -m644 libdeflate.h "$prefix/include")
+  write_pkg_config libdeflate "$(upstream_version libdeflate)" -ldeflate
+
+  # Pixman's SIMD paths are for processors, not WebAssembly; its plain C gives the same pixels.
+  source=$(unpack pixman)
+  (cd "$source" && emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static \
+    --disable-openmp --disable-mmx --disable-sse2 --disable-ssse3 --disable-vmx --disable-arm-simd \
+    --disable-arm-neon --disable-arm-iwmmxt --disable-mips-dspr2 --disable-gtk --disable-libpng &&
+    emmake make -j"$jobs" -C pixman && emmake make -C pixman install && make install-pkgconfigDATA)
+
+  # One C file; its CMake list cannot build the static library alone.
+  source=$(unpack libspng)
+  (cd "$source" && emcc -O2 -DSPNG_STATIC -I"$prefix/include" -c spng/spng.c -o spng.o &&
+    emar rcs "$prefix/lib/libspng.a" spng.o && install -m644 spng/spng.h "$prefix/include")
+  write_pkg_config spng "$(upstream_version libspng)" "-lspng -lz" -DSPNG_STATIC
+
+  # Their configure scripts predate the wasm host name, so emconfigure's own settings stand for it.
+  source=$(unpack libogg)
+  (cd "$source" && emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static &&
+    emmake make -j"$jobs" && emmake make install)
+  source=$(unpack libvorbis)
+  (cd "$source" && emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static \
+    --disable-oggtest --disable-docs --disable-examples --with-ogg="$prefix" &&
+    emmake make -j"$jobs" -C lib && emmake make -C lib install && emmake make -C include install &&
+    make install-pkgconfigDATA)
+  touch "$prefix/complete"
+}
+
+if [ ! -f "$prefix/complete" ]; then
+  mkdir -p "$deps"
+  started=$SECONDS
+  build_dependencies >"$deps.log" 2>&1 || {
+    tail -n 40 "$deps.log"
+    echo "build-web: building the libraries failed; the whole log is $deps.log" >&2
+    exit 1
+  }
+  echo "build-web: libraries built in $((SECONDS - started)) s"
+fi
+
+# The archives of a native build, made when there is none.
+archives=""
+for build in build/release build/check; do
+  if [ -f "$build/aaabbb.vm" ] && [ -f "$build/cccddd.vm" ]; then
+    archives=$root/$build
+    break
+  fi
+done
+if [ -z "$archives" ]; then
+  scripts/setup.sh release velmora-data
+  archives=$root/build/release
+fi
+
+PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" emcmake cmake -S . -B "$web/cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  -DVELMORA_WEB_DIR="$web" >/dev/null
+cmake --build "$web/cmake" --parallel "$(nproc)"
+for archive in aaabbb.vm cccddd.vm; do
+  cp "$archives/$archive" "$web/headless/$archive"
+done
+echo "build-web: node $web/headless/velmora-headless.js"
