@@ -1,8 +1,6 @@
 // The kit operations that are the same in every build: start-up settings, the frame loop, and
 // the calls that pass straight to the backend.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "platform/pictures.h"
 #include "platform/resources.h"
 #include "platform/sounds.h"
+#include "platform/system_memory.h"
 
 namespace kit {
 namespace {
@@ -39,9 +38,8 @@ int SetGraphMode(int width, int height, int, int) {
 
 int DxLib_Init() {
   // Decoding passes through large short-lived buffers (a band of a sheet, a frame's plain pixels)
-  // on several threads. glibc would raise its mmap threshold past their size after the first one
-  // is freed and carve the rest from heaps it keeps; fixed, they go back to the system at once.
-  mallopt(M_MMAP_THRESHOLD, kit::LARGE_BUFFER_BYTES);
+  // on several threads.
+  kit::ReturnLargeBuffersAtOnce(kit::LARGE_BUFFER_BYTES);
   kit::ForgetOpenedArchives();
   kit::ClearCanvas();
   return backend::Start(kit::windowTitle.c_str()) ? 0 : -1;

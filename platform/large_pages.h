@@ -3,11 +3,9 @@
 // picture of megabytes touches hundreds of them, and a large page takes one fault for 512.
 #pragma once
 
-#include <sys/mman.h>
-
 #include <cstddef>
-#include <cstdint>
-#include <new>
+
+#include "platform/system_memory.h"
 
 namespace kit {
 
@@ -16,23 +14,6 @@ constexpr size_t LARGE_PAGE = 2 << 20;
 inline size_t RoundUpToLargePages(size_t bytes) {
   return (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
 }
-
-// `bytes` (a multiple of LARGE_PAGE) starting on a large page, so that every page of it can be
-// large. Throws std::bad_alloc when the system has no room.
-inline void* MapLargePages(size_t bytes) {
-  void* mapped =
-      mmap(nullptr, bytes + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
-  // The part of the mapping before its first large page, and as much after the part kept, go.
-  const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(mapped) % LARGE_PAGE) % LARGE_PAGE;
-  uint8_t* start = static_cast<uint8_t*>(mapped) + head;
-  if (head > 0) munmap(mapped, head);
-  munmap(start + bytes, LARGE_PAGE - head);
-  madvise(start, bytes, MADV_HUGEPAGE);
-  return start;
-}
-
-inline void UnmapLargePages(void* at, size_t bytes) { munmap(at, bytes); }
 
 // A buffer reused from one job to the next, grown in large pages and never cleared: each use
 // writes it before reading it.
