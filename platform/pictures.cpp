@@ -128,6 +128,15 @@ void DecodeAllPictures() {
     FinishDecoding(*sheet);
 }
 
+int DecodeNextPicture() {
+  const auto undecoded = [](const std::unique_ptr<Sheet>& sheet) {
+    return sheet->state.load(std::memory_order_acquire) == UNDECODED;
+  };
+  const auto next = std::find_if(sheets.begin(), sheets.end(), undecoded);
+  if (next != sheets.end()) FinishDecoding(**next);
+  return int(std::count_if(sheets.begin(), sheets.end(), undecoded));
+}
+
 int PictureDecodeWaits() { return decodeWaits.load(); }
 
 std::string PictureName(int handle) {
