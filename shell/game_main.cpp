@@ -6,7 +6,7 @@
 #include "shell/load_assets.h"
 #include "shell/scenes.h"
 
-int StartUp() {
+int PrepareGame() {
   SetOutApplicationLogValidFlag(FALSE);
   SetMainWindowText("Velmora");
   ChangeWindowMode(TRUE);
@@ -20,6 +20,11 @@ int StartUp() {
     return -1;
   }
   SetDrawScreen(DX_SCREEN_BACK);
+  return 0;
+}
+
+int StartUp() {
+  if (PrepareGame() != 0) return -1;
   EnterFirstScene();
   return 0;
 }

@@ -1,6 +1,9 @@
 // The program: start-up, the frame loop and shut-down.
 #pragma once
 
+// 0 when the kit has started and every file is loaded; the title has not begun. -1 otherwise (the
+// kit is shut down again).
+int PrepareGame();
 // 0 when the kit has started, every file is loaded and the title is ready to open; -1 otherwise
 // (the kit is shut down again).
 int StartUp();
