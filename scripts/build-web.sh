@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Velmora for the browser with Debian's emscripten:
+#   build/web/site/                          the page: a folder any static host serves as it is
 #   build/web/headless/velmora-headless.js   the headless runner for node, with the archives beside
 #                                            it: node build/web/headless/velmora-headless.js ARGS
 # The libraries the kit needs are built once from Debian's source packages, the same versions the
 # native build links, and kept in build/web/deps; the archives are the native build's.
-# Usage: scripts/build-web.sh
+# Usage: scripts/build-web.sh [--serve]   (--serve then serves the site on 127.0.0.1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -154,7 +155,21 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" emcmake cmake -S . -B
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DVELMORA_WEB_DIR="$web" >/dev/null
 cmake --build "$web/cmake" --parallel "$(nproc)"
+# The archives beside the node runner and in the site, named in the site's list with their sizes
+# and a version drawn from their contents, so that a browser keeps them until they change.
+entries=()
 for archive in aaabbb.vm cccddd.vm; do
   cp "$archives/$archive" "$web/headless/$archive"
+  cp "$archives/$archive" "$web/site/$archive"
+  entries+=("{\"name\": \"$archive\", \"size\": $(stat -c %s "$archives/$archive"), \"version\": \"$(sha256sum "$archives/$archive" | cut -c1-16)\"}")
 done
+(IFS=,; echo "{\"archives\": [${entries[*]}]}") >"$web/site/archives.json"
+cp "$archives/icons/256x256/apps/velmora.png" "$web/site/icon.png"
 echo "build-web: node $web/headless/velmora-headless.js"
+echo "build-web: the site is $web/site"
+
+if [ "${1:-}" = "--serve" ]; then
+  port=${VELMORA_WEB_PORT:-8640}
+  echo "build-web: serving http://127.0.0.1:$port/ (Ctrl+C ends)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web/site"
+fi

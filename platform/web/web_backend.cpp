@@ -1,0 +1,108 @@
+// The browser's backend. The page (web/velmora.js) owns the canvas, the keys, the pads and Web
+// Audio; the kit reaches them through web_library.js, and the page drives the kit through the
+// velmora_* entry points at the end of this file.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/browser_input.h"
+#include "platform/browser_pacer.h"
+#include "platform/kit.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
+
+// In web_library.js.
+extern "C" {
+void velmora_web_present(const uint32_t* pixels, int stride);
+void velmora_web_sound_load(int id, const uint8_t* bytes, int size, int voices);
+void velmora_web_sound_play(int id, int loop);
+void velmora_web_sound_stop(int id);
+void velmora_web_sound_volume(int id, double gain);
+double velmora_web_now_ms();
+}
+
+namespace {
+
+// Where the page puts the archives it downloaded.
+constexpr char DATA_FOLDER[] = "/data";
+
+int keyBits = 0;
+int padBits = 0;
+bool escapeHeld = false;
+BrowserPacer pacer;
+
+}  // namespace
+
+namespace backend {
+
+// The page made the canvas and the audio before the game starts.
+bool Start(const char*) {
+  kit::SetDataDirectory(DATA_FOLDER);
+  return true;
+}
+
+void Stop() {}
+
+bool PumpEvents() { return true; }
+
+bool EscapeHeld() { return escapeHeld; }
+
+int PadBits() { return keyBits | padBits; }
+
+void Present(const uint32_t* pixels, int stride) { velmora_web_present(pixels, stride); }
+
+// The page says the game has ended and leaves its last frame up; there is nothing to wait for.
+void WaitForKey() {}
+
+int NowMs() { return int(velmora_web_now_ms()); }
+
+// The browser decodes the file itself, before the first frame: the page waits for every sound.
+bool SoundLoad(int id, const char*, const kit::Resource& file, int bufferCount) {
+  const std::optional<std::vector<uint8_t>> bytes = file.ReadAll();
+  if (!bytes) return false;
+  velmora_web_sound_load(id, bytes->data(), int(bytes->size()), bufferCount);
+  return true;
+}
+
+void SoundPlay(int id, bool loop) { velmora_web_sound_play(id, loop ? 1 : 0); }
+
+void SoundStop(int id) { velmora_web_sound_stop(id); }
+
+void SoundSetVolume(int id, int volume) { velmora_web_sound_volume(id, volume / 255.0); }
+
+}  // namespace backend
+
+extern "C" {
+
+// How many game frames to run at the animation frame shown at `nowMs`.
+int velmora_frames_due(double nowMs) { return FramesDueAt(pacer, nowMs); }
+
+void velmora_key(const char* code, int down) {
+  if (std::string_view(code) == "Escape") {
+    escapeHeld = down != 0;
+    return;
+  }
+  const int bit = PadBitOfKey(code);
+  keyBits = down ? keyBits | bit : keyBits & ~bit;
+}
+
+// The first pad's pressed buttons (bit i for standard button i) and its left stick.
+void velmora_pad(int pressedButtons, double stickX, double stickY) {
+  int bits = PadBitsOfStick(stickX, stickY);
+  for (int button = 0; button < 31; ++button) {
+    if (pressedButtons & (1 << button)) bits |= PadBitOfPadButton(button);
+  }
+  padBits = bits;
+}
+
+// Keys and buttons let go, as when the page loses focus and hears no more key releases.
+void velmora_release_all() {
+  keyBits = padBits = 0;
+  escapeHeld = false;
+}
+
+// Decodes one more picture sheet ahead of its first draw; how many are left.
+int velmora_decode_ahead() { return kit::DecodeNextPicture(); }
+}
