@@ -15,8 +15,11 @@ const statusLine = document.getElementById('status');
 const pressPrompt = document.getElementById('prompt');
 const fullScreenButton = document.getElementById('full');
 
-// For tests and benchmarks: the game's frames run, and the gaps between frames shown.
-const velmora = {frame: 0, framesShown: 0, worstGapMs: 0, lastShownMs: 0, ready: false};
+// For tests and benchmarks: the game's frames run, the frames shown and the worst gap between two,
+// and `stopAt`, a frame the game halts after, so that a test can look at or press keys before a
+// frame it names.
+const velmora = {frame: 0, framesShown: 0, worstGapMs: 0, lastShownMs: 0, ready: false,
+                 stopAt: Infinity};
 window.velmora = velmora;
 
 function tell(text) { statusLine.textContent = text; }
@@ -221,9 +224,9 @@ function run(Module) {
   document.addEventListener('visibilitychange', () => pause(document.hidden || !document.hasFocus()));
 
   const tick = (now) => {
-    if (!paused) {
+    if (!paused && velmora.frame < velmora.stopAt) {
       readPad(Module);
-      const due = Module._velmora_frames_due(now);
+      const due = Math.min(Module._velmora_frames_due(now), velmora.stopAt - velmora.frame);
       for (let i = 0; i < due; i++) {
         if (!Module._velmora_frame()) {
           audio.context.suspend();
