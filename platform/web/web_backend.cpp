@@ -9,13 +9,14 @@
 #include "platform/backend.h"
 #include "platform/browser_input.h"
 #include "platform/browser_pacer.h"
+#include "platform/canvas_size.h"
 #include "platform/kit.h"
 #include "platform/pictures.h"
 #include "platform/resources.h"
 
 // In web_library.js.
 extern "C" {
-void velmora_web_present(const uint32_t* pixels, int stride);
+void velmora_web_present(const uint32_t* rgba);
 void velmora_web_sound_load(int id, const uint8_t* bytes, int size, int voices);
 void velmora_web_sound_play(int id, int loop);
 void velmora_web_sound_stop(int id);
@@ -51,7 +52,20 @@ bool EscapeHeld() { return escapeHeld; }
 
 int PadBits() { return keyBits | padBits; }
 
-void Present(const uint32_t* pixels, int stride) { velmora_web_present(pixels, stride); }
+// The canvas element takes its pixels as bytes r, g, b, a: turned here, where the compiler uses
+// WebAssembly's vector instructions, rather than a pixel at a time in the page's script.
+void Present(const uint32_t* pixels, int stride) {
+  static std::vector<uint32_t> shown(size_t(kit::CANVAS_WIDTH) * kit::CANVAS_HEIGHT);
+  for (int y = 0; y < kit::CANVAS_HEIGHT; ++y) {
+    const uint32_t* row = pixels + size_t(y) * (size_t(stride) / sizeof(uint32_t));
+    uint32_t* out = shown.data() + size_t(y) * kit::CANVAS_WIDTH;
+    for (int x = 0; x < kit::CANVAS_WIDTH; ++x) {
+      const uint32_t p = row[x];
+      out[x] = 0xff000000u | (p & 0x0000ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+    }
+  }
+  velmora_web_present(shown.data());
+}
 
 // The page says the game has ended and leaves its last frame up; there is nothing to wait for.
 void WaitForKey() {}

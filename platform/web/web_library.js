@@ -2,7 +2,6 @@
 // (web/velmora.js) sets Module.velmoraCanvas and Module.velmoraAudio before the game starts.
 mergeInto(LibraryManager.library, {
   $velmoraWeb: {
-    image: null,
     sounds: [],
     // A start, a stop or a cut fades over 5 ms and a change of volume glides over 10 ms, as on
     // the desktop, so that none of them clicks.
@@ -21,25 +20,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  velmora_web_present__deps: ['$velmoraWeb'],
-  velmora_web_present: function(pixels, stride) {
+  velmora_web_present: function(rgba) {
     const canvas = Module.velmoraCanvas;
-    if (!velmoraWeb.image) velmoraWeb.image = canvas.getContext('2d').createImageData(640, 480);
-    const out = velmoraWeb.image.data;
-    // x8r8g8b8 in memory is b, g, r, x: the canvas wants r, g, b, a.
-    for (let y = 0; y < 480; y++) {
-      const row = (pixels + y * stride) >> 2;
-      let o = y * 640 * 4;
-      for (let x = 0; x < 640; x++, o += 4) {
-        const p = HEAPU32[row + x];
-        out[o] = (p >> 16) & 255;
-        out[o + 1] = (p >> 8) & 255;
-        out[o + 2] = p & 255;
-        out[o + 3] = 255;
-      }
-    }
-    canvas.getContext('2d').putImageData(velmoraWeb.image, 0, 0);
-    Module.velmoraFramesShown = (Module.velmoraFramesShown || 0) + 1;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, 640, 480), 0, 0);
   },
 
   velmora_web_now_ms: function() { return performance.now(); },
