@@ -96,7 +96,9 @@ function syncSaves(Module, populate) {
 }
 
 async function startModule(files) {
-  const audio = new AudioContext();
+  // At the rate every sound of the game is made at, so that no buffer is resampled: a loop of a
+  // resampled buffer would not close on a whole sample.
+  const audio = new AudioContext({sampleRate: 44100});
   const master = audio.createGain();
   master.connect(audio.destination);
   window.Module = {
@@ -202,6 +204,21 @@ function waitForGesture() {
   });
 }
 
+// Showing the canvas and starting the audio output costs the browser a few slow animation frames;
+// the game begins once three in a row have come on time, or after a second at most.
+function animationFramesSettle() {
+  return new Promise((resolve) => {
+    const started = performance.now();
+    let last = 0, onTime = 0;
+    const step = (now) => {
+      onTime = last && now - last < 20 ? onTime + 1 : 0;
+      last = now;
+      if (onTime >= 3 || now - started > 1000) resolve(); else requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+}
+
 function run(Module) {
   const audio = Module.velmoraAudio;
   let paused = false;
@@ -278,6 +295,7 @@ async function main() {
   panel.style.display = 'none';
   canvas.style.display = 'block';
   fullScreenButton.style.display = 'block';
+  await animationFramesSettle();
   Module._velmora_begin();
   run(Module);
 }
