@@ -131,6 +131,17 @@ async function main() {
   assert.notDeepStrictEqual(nativeShot(60, loadScript, fixtureSave), nativeShot(60, loadScript, null),
                             'Load looks the same without a save: the check would prove nothing');
   console.log('page: after a reload, Load on the title offers to continue the saved game');
+
+  // Losing focus holds the game and silences it; focus back, it goes on.
+  await page.evaluate(() => { window.velmora.stopAt = Infinity; window.dispatchEvent(new Event('blur')); });
+  const heldAt = await page.evaluate(() => new Promise((resolve) => setTimeout(
+      () => resolve(window.velmora.frame), 100)));
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.strictEqual(await page.evaluate(() => window.velmora.frame), heldAt, 'frames ran unfocused');
+  assert.strictEqual(await page.evaluate(() => window.Module.velmoraAudio.context.state), 'suspended');
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await page.waitForFunction((held) => window.velmora.frame > held + 30, {timeout: 10000}, heldAt);
+  console.log('page: it pauses with its sound while out of focus');
   await browser.close();
 }
 
