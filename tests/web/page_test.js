@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const puppeteer = require('puppeteer-core');
+const {launchChromium, putSaveInStore} = require('./chromium.js');
 
 const [siteUrl, nativeRunner, fixtureSave] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-page-'));
@@ -90,13 +90,7 @@ async function startGame(page) {
 }
 
 async function main() {
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    userDataDir: path.join(scratch, 'profile'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  const browser = await launchChromium(scratch);
   const page = await browser.newPage();
   page.on('pageerror', (error) => { console.error('page error:', error.message); process.exitCode = 1; });
   await page.setViewport({width: 1280, height: 960});
@@ -116,11 +110,7 @@ async function main() {
   console.log('page: Space on the title starts a new game as natively');
 
   // A save put in the browser's store before the page loads again.
-  const save = Array.from(fs.readFileSync(fixtureSave));
-  await page.evaluate((bytes) => new Promise((resolve, reject) => {
-    window.Module.FS.writeFile('/save/eeefff.vm', new Uint8Array(bytes));
-    window.Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
-  }), save);
+  await putSaveInStore(page, fs.readFileSync(fixtureSave));
   await startGame(page);
   await pressDuring(page, 'ArrowDown', 2);
   await pressDuring(page, 'Space', 4);
