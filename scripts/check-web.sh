@@ -16,4 +16,4 @@ VELMORA_RUNNER="node $web/headless/velmora-headless.js" build/check/velmora_test
 install_page_tools
 serve_site
 node tests/web/page_test.js "$site_url" "$root/build/check/velmora-headless" \
-  "$root/tests/fixtures/eeefff.vm"
+  "$root/tests/fixtures/eeefff.vm" "$root/tests/golden/continue_to_save_point.input"

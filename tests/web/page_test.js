@@ -1,7 +1,8 @@
 // The page in headless Chromium, against the native runner: the title it shows is the native
-// title to the pixel, Space on it starts a new game as natively, and a save in the browser's store
-// makes the title offer Continue after a reload.
-// Usage: node page_test.js SITE_URL NATIVE_RUNNER FIXTURE_SAVE
+// title to the pixel, Space on it starts a new game as natively, a save in the browser's store
+// makes the title offer Continue after a reload, the game's own save outlives a reload, and the
+// game pauses while the page is out of focus.
+// Usage: node page_test.js SITE_URL NATIVE_RUNNER FIXTURE_SAVE SAVE_POINT_WALK
 'use strict';
 const assert = require('node:assert');
 const {execFileSync} = require('node:child_process');
@@ -11,7 +12,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const {launchChromium, putSaveInStore} = require('./chromium.js');
 
-const [siteUrl, nativeRunner, fixtureSave] = process.argv.slice(2);
+const [siteUrl, nativeRunner, fixtureSave, saveWalk] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-page-'));
 
 // The RGB pixels of an 8-bit RGB PNG, as the runner writes its screenshots.
@@ -40,15 +41,17 @@ function readPng(file) {
   return pixels;
 }
 
-// What the native runner shows after `frame`, with an input script and a save in its work folder.
-function nativeShot(frame, script, save) {
+// What the native runner shows after `frame`, with an input script and a save in its work folder,
+// and the save it leaves there.
+function nativeRun(frame, script, save) {
   const work = fs.mkdtempSync(path.join(scratch, 'work-'));
   if (save) fs.copyFileSync(save, path.join(work, 'eeefff.vm'));
   const input = path.join(work, 'input.txt'), shot = path.join(work, 'shot.png');
   fs.writeFileSync(input, script);
   execFileSync(nativeRunner, ['--frames', String(frame), '--input', input, '--workdir', work,
                               '--shot', `${frame}:${shot}`]);
-  return readPng(shot);
+  const saved = path.join(work, 'eeefff.vm');
+  return {shot: readPng(shot), save: fs.existsSync(saved) ? fs.readFileSync(saved) : null};
 }
 
 async function canvasPixels(page) {
@@ -72,12 +75,33 @@ async function runTo(page, frame) {
   await page.waitForFunction((stop) => window.velmora.frame === stop, {timeout: 60000}, frame);
 }
 
-// Holds `key` during game frame `frame` alone, as a runner script "FRAME key" then "FRAME+1 -".
-async function pressDuring(page, key, frame) {
-  await runTo(page, frame - 1);
-  await page.keyboard.down(key);
-  await runTo(page, frame);
-  await page.keyboard.up(key);
+// The keys of the runner's button names.
+const KEYS = {down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', up: 'ArrowUp', z: 'KeyZ',
+              x: 'KeyX', c: 'KeyC', a: 'KeyA', s: 'KeyS', d: 'KeyD', q: 'KeyQ', w: 'KeyW',
+              space: 'Space'};
+
+// Plays a runner input script on the page up to `lastFrame`: each line's buttons are held from its
+// frame on, pressed while the game is halted before that frame, so the page sees them on the very
+// frames the native runner does.
+async function playScript(page, script, lastFrame) {
+  const held = new Set();
+  for (const line of script.split('\n')) {
+    const words = line.replace(/#.*/, '').trim().split(/\s+/);
+    if (words[0] === '') continue;
+    const frame = Number(words[0]);
+    const wanted = new Set(words[1] === '-' ? [] : words[1].split('+').map((name) => KEYS[name]));
+    await runTo(page, frame - 1);
+    for (const key of held) if (!wanted.has(key)) await page.keyboard.up(key);
+    for (const key of wanted) if (!held.has(key)) await page.keyboard.down(key);
+    held.clear();
+    wanted.forEach((key) => held.add(key));
+  }
+  await runTo(page, lastFrame);
+  for (const key of held) await page.keyboard.up(key);
+}
+
+async function readStoredSave(page) {
+  return Buffer.from(await page.evaluate(() => Array.from(window.Module.FS.readFile('/save/eeefff.vm'))));
 }
 
 // Opens the page and starts the game with a click, halted before its first frame.
@@ -96,33 +120,42 @@ async function main() {
   await page.setViewport({width: 1280, height: 960});
 
   await startGame(page);
-  await runTo(page, 120);
-  expectSamePicture(await canvasPixels(page), nativeShot(120, '', null), 'the title at frame 120');
+  await playScript(page, '', 120);
+  expectSamePicture(await canvasPixels(page), nativeRun(120, '', null).shot, 'the title at frame 120');
   console.log('page: the title at frame 120 is the native one');
 
-  await page.keyboard.down('Space');
-  await runTo(page, 130);
-  await page.keyboard.up('Space');
-  await runTo(page, 400);
-  const newGame = nativeShot(400, '121 space\n131 -\n', null);
-  expectSamePicture(await canvasPixels(page), newGame, 'frame 400 after Space on the title');
-  assert.notDeepStrictEqual(newGame, nativeShot(400, '', null), 'Space changed nothing natively');
+  const newGame = '121 space\n131 -\n';
+  await playScript(page, newGame, 400);
+  const newGameShot = nativeRun(400, newGame, null).shot;
+  expectSamePicture(await canvasPixels(page), newGameShot, 'frame 400 after Space on the title');
+  assert.notDeepStrictEqual(newGameShot, nativeRun(400, '', null).shot, 'Space changed nothing natively');
   console.log('page: Space on the title starts a new game as natively');
 
   // A save put in the browser's store before the page loads again.
   await putSaveInStore(page, fs.readFileSync(fixtureSave));
   await startGame(page);
-  await pressDuring(page, 'ArrowDown', 2);
-  await pressDuring(page, 'Space', 4);
-  await runTo(page, 60);
-  const loadScript = '2 down\n3 -\n4 space\n5 -\n';
-  expectSamePicture(await canvasPixels(page), nativeShot(60, loadScript, fixtureSave),
-                    'Load on the title with a save, after a reload');
-  assert.notDeepStrictEqual(nativeShot(60, loadScript, fixtureSave), nativeShot(60, loadScript, null),
+  const load = '2 down\n3 -\n4 space\n5 -\n';
+  await playScript(page, load, 60);
+  const loadShot = nativeRun(60, load, fixtureSave).shot;
+  expectSamePicture(await canvasPixels(page), loadShot, 'Load on the title with a save, after a reload');
+  assert.notDeepStrictEqual(loadShot, nativeRun(60, load, null).shot,
                             'Load looks the same without a save: the check would prove nothing');
   console.log('page: after a reload, Load on the title offers to continue the saved game');
 
+  // The game's own save, at a save point, is in the store when the page is opened again.
+  await startGame(page);
+  const walk = fs.readFileSync(saveWalk, 'utf8');
+  await playScript(page, walk, 660);
+  const nativeSave = nativeRun(660, walk, fixtureSave).save;
+  assert.notDeepStrictEqual(nativeSave, fs.readFileSync(fixtureSave), 'the walk saved nothing natively');
+  await page.goto(siteUrl, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.velmora && window.velmora.ready, {timeout: 180000});
+  assert.deepStrictEqual(await readStoredSave(page), nativeSave, 'the store holds another save');
+  console.log('page: a save the game made is kept in the store across a reload');
+
   // Losing focus holds the game and silences it; focus back, it goes on.
+  await startGame(page);
+  await playScript(page, '', 30);
   await page.evaluate(() => { window.velmora.stopAt = Infinity; window.dispatchEvent(new Event('blur')); });
   const heldAt = await page.evaluate(() => new Promise((resolve) => setTimeout(
       () => resolve(window.velmora.frame), 100)));
