@@ -1,8 +1,8 @@
-// The browser's backend. The page (web/velmora.js) owns the canvas, the keys, the pads and Web
+// The browser's backend. The page (web/page.js) owns the canvas, the keys, the pads and Web
 // Audio; the kit reaches them through web_library.js, and the page drives the kit through the
 // velmora_* entry points at the end of this file.
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 

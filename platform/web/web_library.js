@@ -1,5 +1,5 @@
 // The browser's side of the kit: the canvas and Web Audio, reached from web_backend.cpp. The page
-// (web/velmora.js) sets Module.velmoraCanvas and Module.velmoraAudio before the game starts.
+// (web/page.js) sets Module.velmoraCanvas and Module.velmoraAudio before the game starts.
 mergeInto(LibraryManager.library, {
   $velmoraWeb: {
     sounds: [],
