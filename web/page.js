@@ -15,11 +15,9 @@ const statusLine = document.getElementById('status');
 const pressPrompt = document.getElementById('prompt');
 const fullScreenButton = document.getElementById('full');
 
-// For tests and benchmarks: the game's frames run, the frames shown and the worst gap between two,
-// and `stopAt`, a frame the game halts after, so that a test can look at or press keys before a
-// frame it names.
-const velmora = {frame: 0, framesShown: 0, worstGapMs: 0, lastShownMs: 0, ready: false,
-                 stopAt: Infinity};
+// For tests and benchmarks: the game's frames run, the frames shown, and `stopAt`, a frame the
+// game halts after, so that a test can look at or press keys before a frame it names.
+const velmora = {frame: 0, framesShown: 0, ready: false, stopAt: Infinity};
 window.velmora = velmora;
 
 function tell(text) { statusLine.textContent = text; }
@@ -253,13 +251,7 @@ function run(Module) {
         }
         velmora.frame++;
       }
-      if (due > 0) {
-        if (velmora.lastShownMs) {
-          velmora.worstGapMs = Math.max(velmora.worstGapMs, now - velmora.lastShownMs);
-        }
-        velmora.lastShownMs = now;
-        velmora.framesShown++;
-      }
+      if (due > 0) velmora.framesShown++;
     }
     requestAnimationFrame(tick);
   };
