@@ -19,14 +19,10 @@
 // jump straight to its n-th word, any file is unscrambled on its own from its offset.
 #include "platform/archive.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -272,20 +268,17 @@ Reader& Reader::operator=(Reader&& other) noexcept {
 }
 
 Reader::~Reader() {
-  if (file_ >= 0) close(file_);
+  if (file_ != kit::os::NO_FILE) kit::os::CloseFile(file_);
 }
 
 bool Reader::Open(const std::string& path, std::string_view key, std::string* error) {
   *this = Reader();
-  file_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat status {};
-  if (file_ < 0 || fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const int problem = file_ < 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    *this = Reader();
-    Fail(error, std::string("cannot be read (") + std::strerror(problem) + ")");
+  std::string problem;
+  file_ = kit::os::OpenForReading(path, &size_, &problem);
+  if (file_ == kit::os::NO_FILE) {
+    Fail(error, "cannot be read (" + problem + ")");
     return false;
   }
-  size_ = uint64_t(status.st_size);
   uint8_t header[kHeaderSize];
   std::vector<uint8_t> storedIndex;
   bool parsed = false;
@@ -371,19 +364,11 @@ bool Reader::ReadStored(uint64_t position, uint8_t* out, size_t count) const {
   if (count == 0) {
     return true;
   }
-  if (file_ < 0) {
+  if (file_ == kit::os::NO_FILE) {
     std::memcpy(out, bytes_.data() + position, count);
     return true;
   }
-  while (count > 0) {
-    const ssize_t got = pread(file_, out, count, off_t(position));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    out += got;
-    position += uint64_t(got);
-    count -= size_t(got);
-  }
-  return true;
+  return kit::os::ReadAt(file_, position, out, count);
 }
 
 bool Reader::ReadPart(const Part& part, uint64_t offset, uint8_t* out, size_t count) const {

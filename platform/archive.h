@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace archive {
 
 struct Entry {
@@ -74,8 +76,8 @@ class Reader {
   bool ParseIndex(const uint8_t* header, std::span<const uint8_t> storedIndex, uint64_t size,
                   uint64_t seed);
 
-  int file_ = -1;               // when opened from a file
-  std::vector<uint8_t> bytes_;  // when opened from bytes
+  kit::os::FileHandle file_ = kit::os::NO_FILE;  // when opened from a file
+  std::vector<uint8_t> bytes_;                   // when opened from bytes
   uint64_t size_ = 0;
   std::vector<IndexEntry> index_;
   uint64_t keySeed_ = 0;

@@ -13,7 +13,7 @@
 #include "platform/pictures.h"
 #include "platform/resources.h"
 #include "platform/sounds.h"
-#include "platform/system_memory.h"
+#include "platform/system.h"
 
 namespace kit {
 namespace {
@@ -39,7 +39,7 @@ int SetGraphMode(int width, int height, int, int) {
 int DxLib_Init() {
   // Decoding passes through large short-lived buffers (a band of a sheet, a frame's plain pixels)
   // on several threads.
-  kit::ReturnLargeBuffersAtOnce(kit::LARGE_BUFFER_BYTES);
+  kit::os::ReturnLargeBuffersAtOnce(kit::LARGE_BUFFER_BYTES);
   kit::ForgetOpenedArchives();
   kit::ClearCanvas();
   return backend::Start(kit::windowTitle.c_str()) ? 0 : -1;

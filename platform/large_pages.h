@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/system_memory.h"
+#include "platform/system.h"
 
 namespace kit {
 
@@ -29,14 +29,14 @@ class LargePageBuffer {
     if (count > capacity_) {
       Release();
       bytes_ = RoundUpToLargePages(count * sizeof(T));
-      data_ = static_cast<T*>(MapLargePages(bytes_));
+      data_ = static_cast<T*>(os::MapLargePages(bytes_));
       capacity_ = bytes_ / sizeof(T);
     }
     return data_;
   }
 
   void Release() {
-    if (data_) UnmapLargePages(data_, bytes_);
+    if (data_) os::UnmapLargePages(data_, bytes_);
     data_ = nullptr;
     capacity_ = bytes_ = 0;
   }

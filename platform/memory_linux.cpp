@@ -5,9 +5,9 @@
 #include <new>
 
 #include "platform/large_pages.h"
-#include "platform/system_memory.h"
+#include "platform/system.h"
 
-namespace kit {
+namespace kit::os {
 
 void* MapLargePages(size_t bytes) {
   void* mapped =
@@ -28,4 +28,4 @@ void UnmapLargePages(void* at, size_t bytes) { munmap(at, bytes); }
 // rest from heaps it keeps; fixed, they go back to the system at once.
 void ReturnLargeBuffersAtOnce(size_t bytes) { mallopt(M_MMAP_THRESHOLD, int(bytes)); }
 
-}  // namespace kit
+}  // namespace kit::os

@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "platform/kit.h"
 #include "platform/resources.h"
+#include "platform/system.h"
 
 namespace kit {
 namespace {
@@ -16,21 +17,15 @@ std::string archiveKey;
 std::string dataDirectory;
 std::map<std::string, std::shared_ptr<const archive::Reader>> openedArchives;
 
-std::string ExecutableDirectory() {
-  std::error_code error;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.parent_path().string();
-}
-
 std::string WorkingDirectory() {
   std::error_code error;
   auto path = std::filesystem::current_path(error);
-  return error ? std::string(".") : path.string();
+  return error ? std::string(".") : os::TextOf(path);
 }
 
 std::vector<std::string> ArchiveSearchFolders() {
   if (!dataDirectory.empty()) return {dataDirectory};
-  return ArchiveFolders(ExecutableDirectory(), WorkingDirectory());
+  return ArchiveFolders(os::ExecutableFolder(), WorkingDirectory());
 }
 
 std::string JoinedFolders(const std::vector<std::string>& folders) {
@@ -48,7 +43,7 @@ std::shared_ptr<const archive::Reader> OpenFirstFound(const std::string& file) {
   for (const std::string& folder : folders) {
     const std::string candidate = folder + "/" + file;
     std::error_code error;
-    if (!std::filesystem::exists(candidate, error)) continue;
+    if (!std::filesystem::exists(os::PathOf(candidate), error)) continue;
     auto reader = std::make_shared<archive::Reader>();
     std::string problem;
     if (reader->Open(candidate, archiveKey, &problem)) return reader;
@@ -71,8 +66,8 @@ std::shared_ptr<const archive::Reader> OpenArchive(const std::string& folder) {
 std::vector<std::string> ArchiveFolders(const std::string& executableDirectory,
                                         const std::string& workingDirectory) {
   if (executableDirectory.empty()) return {workingDirectory};
-  const std::filesystem::path beside(executableDirectory);
-  const std::string installedData = (beside.parent_path() / "share" / "velmora").string();
+  const std::filesystem::path beside = os::PathOf(executableDirectory);
+  const std::string installedData = os::TextOf(beside.parent_path() / "share" / "velmora");
   return {executableDirectory, installedData, workingDirectory};
 }
 

@@ -30,7 +30,7 @@ struct RunCursor {
 thread_local RunCursor runCursor;
 
 uint8_t* MapRunBlock(size_t bytes) {
-  void* block = MapLargePages(bytes);
+  void* block = os::MapLargePages(bytes);
   const std::lock_guard hold(runBlocks.lock);
   runBlocks.mapped.emplace_back(block, bytes);
   return static_cast<uint8_t*>(block);
@@ -58,7 +58,7 @@ void ForgetRunRoom() {
   const std::lock_guard hold(runBlocks.lock);
   runBlocks.generation.fetch_add(1, std::memory_order_acq_rel);
   for (const auto& [block, bytes] : runBlocks.mapped)
-    UnmapLargePages(block, bytes);
+    os::UnmapLargePages(block, bytes);
   runBlocks.mapped.clear();
 }
 }  // namespace kit

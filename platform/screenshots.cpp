@@ -1,33 +1,15 @@
 // Screenshots the player takes with F12: the canvas as shown, at 640 x 480 whatever the window's
-// scale, into a folder of the player's pictures.
-#include <sys/time.h>
-
+// scale, into the Velmora folder among the player's pictures.
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 #include "platform/canvas.h"
 #include "platform/kit.h"
 #include "platform/screenshots.h"
+#include "platform/system.h"
 
 namespace kit {
-namespace {
-
-// The base-directory convention ignores relative paths: they would land wherever the game
-// happens to run.
-bool IsAbsoluteFolder(const char* path) { return path && path[0] == '/'; }
-
-}  // namespace
-
-std::optional<std::filesystem::path> ScreenshotFolder(const char* picturesDirectory,
-                                                      const char* home) {
-  if (IsAbsoluteFolder(picturesDirectory))
-    return std::filesystem::path(picturesDirectory) / "Velmora";
-  if (IsAbsoluteFolder(home)) return std::filesystem::path(home) / "Pictures" / "Velmora";
-  return std::nullopt;
-}
 
 std::string ScreenshotFileName(const std::tm& localTime, int milliseconds) {
   char name[64];
@@ -38,23 +20,20 @@ std::string ScreenshotFileName(const std::tm& localTime, int milliseconds) {
 }
 
 void SaveScreenshot() {
-  const auto folder = ScreenshotFolder(getenv("XDG_PICTURES_DIR"), getenv("HOME"));
+  const std::optional<std::string> folder = os::PlayerPicturesFolder();
   if (!folder) {
-    LogLine("cannot save a screenshot: neither XDG_PICTURES_DIR nor HOME names a folder");
+    LogLine("cannot save a screenshot: the system names no folder for the player's pictures");
     return;
   }
   std::error_code error;
-  std::filesystem::create_directories(*folder, error);
+  std::filesystem::create_directories(os::PathOf(*folder), error);
   if (error) {
     LogLine("cannot save a screenshot in %s: %s", folder->c_str(), error.message().c_str());
     return;
   }
-  timeval now{};
-  gettimeofday(&now, nullptr);
-  std::tm localTime{};
-  localtime_r(&now.tv_sec, &localTime);
-  const auto path = *folder / ScreenshotFileName(localTime, static_cast<int>(now.tv_usec / 1000));
-  if (!SaveCanvasPng(path.string())) {
+  const os::LocalTime now = os::LocalTimeNow();
+  const std::string path = *folder + "/" + ScreenshotFileName(now.calendar, now.milliseconds);
+  if (!SaveCanvasPng(path)) {
     LogLine("cannot save the screenshot %s: %s", path.c_str(), strerror(errno));
   }
 }

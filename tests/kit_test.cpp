@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/screenshots.h"
 #include "platform/sharp_scaler.h"
+#include "platform/system.h"
 #include "tests/kit_fixture.h"
 
 namespace {
@@ -377,11 +378,33 @@ TEST(KitArchives, AMissingArchiveNamesEveryFolderSearched) {
   EXPECT_NE(log.Text().find("share/velmora, " + working + "\n"), std::string::npos) << log.Text();
 }
 
+// Sets or unsets an environment variable for the life of one test.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvironmentSetting() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(KitScreenshots, GoToThePicturesFolderTheEnvironmentNames) {
   struct Case {
     const char* picturesDirectory;
     const char* home;
-    std::optional<std::filesystem::path> folder;
+    std::optional<std::string> folder;
   };
   const Case cases[] = {
       {"/data/pictures", "/home/p", "/data/pictures/Velmora"},
@@ -394,7 +417,9 @@ TEST(KitScreenshots, GoToThePicturesFolderTheEnvironmentNames) {
       {nullptr, nullptr, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(kit::ScreenshotFolder(c.picturesDirectory, c.home), c.folder)
+    const EnvironmentSetting pictures("XDG_PICTURES_DIR", c.picturesDirectory);
+    const EnvironmentSetting home("HOME", c.home);
+    EXPECT_EQ(kit::os::PlayerPicturesFolder(), c.folder)
         << (c.picturesDirectory ? c.picturesDirectory : "(unset)") << " "
         << (c.home ? c.home : "(unset)");
   }

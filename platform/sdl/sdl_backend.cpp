@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sharp_scaler.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -403,6 +405,16 @@ bool DrawsWhereNobodySees() {
          !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// Saves go to the player's data folder where the system has one a game must go to itself; where
+// it cannot be entered they stay in the folder the game was started in, and the log says so.
+void EnterPlayerDataFolder() {
+  const std::optional<std::string> folder = kit::os::PlayerDataFolder();
+  if (folder && !kit::os::EnterFolder(*folder)) {
+    LogLine("cannot enter the save folder %s; saves go to the folder the game started in",
+            folder->c_str());
+  }
+}
+
 bool OpenWindow(const char* title) {
   session.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     CANVAS_WIDTH, CANVAS_HEIGHT, SDL_WINDOW_RESIZABLE);
@@ -440,6 +452,7 @@ void CloseWindow() {
 namespace backend {
 
 bool Start(const char* windowTitle) {
+  EnterPlayerDataFolder();
   // Ctrl+C or a kill from the terminal should end the game the way closing its window does.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
   // A 640 x 480 canvas needs no graphics card: SDL's own renderer puts it in the window in well

@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +22,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/mp3_source.h"
 #include "platform/sdl/voice_mixer.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -41,33 +40,11 @@ struct Output {
 
 Output output;
 
-// Without sound hardware the audio libraries print screens of their own complaints on the error
-// output; the player gets one plain line from us instead.
-class ErrorOutputMuted {
- public:
-  ErrorOutputMuted() : saved_(dup(STDERR_FILENO)) {
-    fflush(stderr);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0) close(nowhere);
-  }
-  ~ErrorOutputMuted() {
-    if (saved_ < 0) return;
-    fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  ErrorOutputMuted(const ErrorOutputMuted&) = delete;
-  ErrorOutputMuted& operator=(const ErrorOutputMuted&) = delete;
-
- private:
-  int saved_;
-};
-
 // Exactly 16-bit stereo at our rate, whatever the hardware takes: SDL converts, so the mixer
-// and the decoders never need to.
+// and the decoders never need to. Without sound hardware the player gets one plain line from us
+// instead of the libraries' screens of complaints.
 bool OpenAudioDevice() {
-  const ErrorOutputMuted muted;
+  const kit::os::ErrorOutputMuted muted;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
          Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, voice_mixer::CHANNELS, MIXER_BUFFER_SAMPLES,
                              nullptr, 0) == 0;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/system_memory.h"
+#include "platform/system.h"
 
-namespace kit {
+namespace kit::os {
 
 void* MapLargePages(size_t bytes) {
   void* block = std::aligned_alloc(64, bytes);
@@ -17,4 +17,4 @@ void UnmapLargePages(void* at, size_t) { std::free(at); }
 
 void ReturnLargeBuffersAtOnce(size_t) {}
 
-}  // namespace kit
+}  // namespace kit::os

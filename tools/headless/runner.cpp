@@ -1,7 +1,5 @@
 #include "tools/headless/runner.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/pictures.h"
 #include "platform/resources.h"
+#include "platform/system.h"
 #include "platform/trace.h"
 #include "shell/game_main.h"
 #include "state/current_scene.h"
@@ -71,14 +70,14 @@ bool ParseButtons(const std::string& text, headless::InputChange& change) {
 
 std::string Absolute(const std::string& path) {
   if (path.empty() || path == "-") return path;
-  return std::filesystem::absolute(path).string();
+  return kit::os::TextOf(std::filesystem::absolute(kit::os::PathOf(path)));
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
   // A folder opens like a file and reads as nothing, which would pass for an empty script.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
+  if (std::filesystem::is_directory(kit::os::PathOf(path), error)) return false;
+  std::ifstream file(kit::os::PathOf(path), std::ios::binary);
   if (!file) return false;
   std::stringstream contents;
   contents << file.rdbuf();
@@ -87,11 +86,12 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
 }
 
 FILE* OpenOutput(const std::string& path) {
-  if (path != "-") return fopen(path.c_str(), "w");
+  if (path != "-") return kit::os::OpenFile(path, "wb");
   // A trace runs to gigabytes: written a line at a time, as to a terminal, it would cost a system
   // call per line. The buffer is set before anything is written, as it must be.
   static const bool buffered = [] {
     static char buffer[1 << 20];
+    kit::os::WriteStandardOutputAsIs();
     return setvbuf(stdout, buffer, _IOFBF, sizeof buffer) == 0;
   }();
   (void)buffered;
@@ -120,9 +120,9 @@ std::optional<std::string> OutputProblem(const std::string& path, bool renamedIn
   namespace fs = std::filesystem;
   if (path == "-") return std::nullopt;
   std::error_code error;
-  if (!fs::is_directory(fs::path(path).parent_path(), error))
-    return "its folder is missing or not a folder";
-  fs::file_status status = fs::status(path, error);
+  const fs::path file = kit::os::PathOf(path);
+  if (!fs::is_directory(file.parent_path(), error)) return "its folder is missing or not a folder";
+  fs::file_status status = fs::status(file, error);
   if (fs::is_directory(status)) return "it is a folder";
   if (renamedIntoPlace && fs::exists(status) && !fs::is_regular_file(status))
     return "it is not a plain file";
@@ -336,7 +336,7 @@ void WatchFrame(FrameWatch& watch, int frame) {
 // Enters the data and work directories and opens the trace; false once the problem is told.
 bool EnterRunPlaces(const RunnerOptions& options, const std::string& traceFile, FILE*& trace) {
   if (!options.dataDirectory.empty()) kit::SetDataDirectory(Absolute(options.dataDirectory));
-  if (!options.workDirectory.empty() && chdir(options.workDirectory.c_str()) != 0) {
+  if (!options.workDirectory.empty() && !kit::os::EnterFolder(options.workDirectory)) {
     fprintf(stderr, "cannot enter work directory %s\n", options.workDirectory.c_str());
     return false;
   }
