@@ -22,7 +22,7 @@ scripts/install-packages.sh emscripten cmake make pkg-config dpkg-dev patch xz-u
 export NODE_PATH=/usr/share/nodejs
 export NODE_OPTIONS=--no-experimental-fetch
 
-. scripts/source-packages.sh
+. scripts/cross-build.sh
 
 build_dependencies() {
   local jobs
@@ -63,32 +63,10 @@ build_dependencies() {
     --disable-oggtest --disable-docs --disable-examples --with-ogg="$prefix" &&
     emmake make -j"$jobs" -C lib && emmake make -C lib install && emmake make -C include install &&
     make install-pkgconfigDATA)
-  touch "$prefix/complete"
 }
 
-if [ ! -f "$prefix/complete" ]; then
-  mkdir -p "$deps"
-  started=$SECONDS
-  build_dependencies >"$deps.log" 2>&1 || {
-    tail -n 40 "$deps.log"
-    echo "build-web: building the libraries failed; the whole log is $deps.log" >&2
-    exit 1
-  }
-  echo "build-web: libraries built in $((SECONDS - started)) s"
-fi
-
-# The archives of a native build, made when there is none.
-archives=""
-for build in build/release build/check; do
-  if [ -f "$build/aaabbb.vm" ] && [ -f "$build/cccddd.vm" ]; then
-    archives=$root/$build
-    break
-  fi
-done
-if [ -z "$archives" ]; then
-  scripts/setup.sh release velmora-data
-  archives=$root/build/release
-fi
+build_libraries_once build_dependencies
+find_native_data
 
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" emcmake cmake -S . -B "$web/cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" \
@@ -98,12 +76,12 @@ cmake --build "$web/cmake" --parallel "$(nproc)"
 # and a version drawn from their contents, so that a browser keeps them until they change.
 entries=()
 for archive in aaabbb.vm cccddd.vm; do
-  cp "$archives/$archive" "$web/headless/$archive"
-  cp "$archives/$archive" "$web/site/$archive"
-  entries+=("{\"name\": \"$archive\", \"size\": $(stat -c %s "$archives/$archive"), \"version\": \"$(sha256sum "$archives/$archive" | cut -c1-16)\"}")
+  cp "$native/$archive" "$web/headless/$archive"
+  cp "$native/$archive" "$web/site/$archive"
+  entries+=("{\"name\": \"$archive\", \"size\": $(stat -c %s "$native/$archive"), \"version\": \"$(sha256sum "$native/$archive" | cut -c1-16)\"}")
 done
 (IFS=,; echo "{\"archives\": [${entries[*]}]}") >"$web/site/archives.json"
-cp "$archives/icons/256x256/apps/velmora.png" "$web/site/icon.png"
+cp "$native/icons/256x256/apps/velmora.png" "$web/site/icon.png"
 echo "build-web: node $web/headless/velmora-headless.js"
 echo "build-web: the site is $web/site"
 

@@ -1,5 +1,7 @@
-# Debian's source packages, fetched and unpacked for a cross build, and pkg-config files for the
-# libraries built from them. Sourced by the cross builds, which set first:
+# shellcheck shell=bash
+# What the cross builds (the browser's and Windows') share: Debian's source packages fetched and
+# unpacked, the libraries built from them once, and the archives and icon of a native build.
+# Sourced by the cross builds, which set first:
 #   deps          the folder the sources, downloads and the private apt state are kept in
 #   prefix        where the libraries are installed
 #   deps_target   what they are built for, named in their pkg-config files
@@ -66,4 +68,42 @@ Version: $version
 Libs: -L\${libdir} $libs
 Cflags: -I\${includedir} $cflags
 EOF
+}
+
+# Runs the function BUILD, which installs the libraries into $prefix, unless it has done so
+# before; its output goes to $deps.log, whose end is shown when it fails. A failing step stops
+# it: bash would let one pass in a function called as a condition.
+build_libraries_once() {
+  [ ! -f "$prefix/complete" ] || return 0
+  mkdir -p "$deps"
+  local started=$SECONDS built
+  set +e
+  (
+    set -e
+    "$1"
+  ) >"$deps.log" 2>&1
+  built=$?
+  set -e
+  if [ "$built" -ne 0 ]; then
+    tail -n 40 "$deps.log"
+    echo "$(basename "$0"): building the libraries failed; the whole log is $deps.log" >&2
+    exit 1
+  fi
+  touch "$prefix/complete"
+  echo "$(basename "$0"): libraries built in $((SECONDS - started)) s"
+}
+
+# Sets `native` to a native build that has made the archives and the drawn icons, making one
+# when there is none.
+find_native_data() {
+  native=""
+  local build
+  for build in build/release build/check; do
+    if [ -f "$build/aaabbb.vm" ] && [ -f "$build/cccddd.vm" ] && [ -f "$build/icons.drawn" ]; then
+      native=$PWD/$build
+      return
+    fi
+  done
+  scripts/setup.sh release velmora-data
+  native=$PWD/build/release
 }
