@@ -3,6 +3,11 @@
 # built once, statically, from Debian's source packages, the same versions the native build
 # links, and kept in build/windows/deps; the game then links them all in, with libstdc++ and
 # winpthreads, so that it imports nothing but Windows' own DLLs.
+# It makes, in build/windows:
+#   velmora.exe             the game, with the archives beside it
+#   velmora-headless.exe    the headless runner, which finds the archives beside itself
+#   velmora-windows.zip     the game, the two archives and a read-me, to unpack and play
+#   velmora-setup.exe       the installer: per user, a Start-menu entry, an uninstaller; /S is silent
 # Usage: scripts/build-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +18,10 @@ prefix=$deps/prefix
 deps_target=Windows
 toolchain=$root/packaging/windows/toolchain.cmake
 
-scripts/install-packages.sh mingw-w64 cmake make pkg-config dpkg-dev patch xz-utils bzip2
+scripts/install-packages.sh mingw-w64 cmake make pkg-config dpkg-dev patch xz-utils bzip2 \
+  icoutils zip nsis
 
-. scripts/source-packages.sh
+. scripts/cross-build.sh
 
 # pkg-config files list in Libs.private and Requires.private what a static link needs besides
 # the library itself, and CMake's pkg_check_modules leaves those out unless told otherwise. Every
@@ -129,23 +135,33 @@ build_dependencies() (
   echo "Requires: sdl2 vorbisfile libmpg123" >>"$prefix/lib/pkgconfig/SDL2_mixer.pc"
 
   publish_private_links
-  touch "$prefix/complete"
 )
 
-if [ ! -f "$prefix/complete" ]; then
-  mkdir -p "$deps"
-  started=$SECONDS
-  # Called on its own rather than as a condition, where bash would let a failed step pass.
-  set +e
-  build_dependencies >"$deps.log" 2>&1
-  built=$?
-  set -e
-  if [ "$built" -ne 0 ]; then
-    tail -n 40 "$deps.log"
-    echo "build-windows: building the libraries failed; the whole log is $deps.log" >&2
-    exit 1
-  fi
-  echo "build-windows: libraries built in $((SECONDS - started)) s"
-fi
+build_libraries_once build_dependencies
 
-# The game
+find_native_data
+
+PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" cmake -S . -B "$windows/cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release \
+  -DVELMORA_NATIVE_DATA_DIR="$native" >/dev/null
+cmake --build "$windows/cmake" --parallel "$(nproc)"
+
+# The programs stripped, with the archives beside them as a player's folder holds them; the
+# read-me with Windows' line ends, for Notepad.
+for program in velmora velmora-headless velmora-system-tests; do
+  x86_64-w64-mingw32-strip -o "$windows/$program.exe" "$windows/cmake/$program.exe"
+done
+cp "$native/aaabbb.vm" "$native/cccddd.vm" "$windows/"
+sed 's/$/\r/' packaging/windows/README.txt >"$windows/README.txt"
+cp "$windows/cmake/packaging/windows/velmora.ico" "$windows/"
+
+# The portable zip: one folder to unpack anywhere and play.
+rm -rf "$windows/zip" "$windows/velmora-windows.zip"
+mkdir -p "$windows/zip/Velmora"
+cp "$windows"/{velmora.exe,aaabbb.vm,cccddd.vm,README.txt} "$windows/zip/Velmora/"
+(cd "$windows/zip" && zip -qr -X "$windows/velmora-windows.zip" Velmora)
+
+version=$(sed -nE 's/^project\(Velmora VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+makensis -V2 -DVERSION="$version" -DSTAGE="$windows" -DOUTFILE="$windows/velmora-setup.exe" \
+  packaging/windows/installer.nsi
+echo "build-windows: $windows/velmora.exe, $windows/velmora-windows.zip, $windows/velmora-setup.exe"
