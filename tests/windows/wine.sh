@@ -5,7 +5,8 @@
 # Usage: source wine.sh; start_wine PREFIX (its log is PREFIX.log); ...; stop_wine
 start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  wineserver --persistent >/dev/null 2>&1 </dev/null
+  mkdir -p "$1"
+  wineserver --persistent >/dev/null 2>&1 </dev/null || return 1
   if ! wineboot --init >"$1.log" 2>&1; then
     echo "Wine could not make its prefix: $(cat "$1.log")" >&2
     return 1
