@@ -61,6 +61,9 @@ TEST(RunnerArguments, MalformedArgumentsAreNamed) {
       {"--soak -1", "--soak"},
       {"--soak x", "--soak"},
       {"--soak 3 --input a.txt", "--soak"},
+      {"--soak 3 --soak-from story.txt:nowhere", "nowhere"},
+      {"--soak 3 --soak-from story.txt", "--soak-from"},
+      {"--soak-from story.txt:ending", "--soak-from"},
       {"stray", "stray"},
   };
   for (auto [line, named] : cases) {
@@ -87,6 +90,28 @@ TEST(RunnerArguments, SoakPlaysAnHourUnlessToldHowLong) {
     ASSERT_TRUE(options) << soak.line << " gave: " << error;
     EXPECT_EQ(options->soakSeed, soak.seed) << soak.line;
     EXPECT_EQ(options->frames, soak.frames) << soak.line;
+  }
+}
+
+// The script plays up to the point, named or a frame, and the soak's frames count from there.
+TEST(RunnerArguments, SoakFromAPointOfAScript) {
+  struct Case {
+    const char* line;
+    const char* script;
+    const char* point;
+  };
+  const Case cases[] = {
+      {"--soak 2 --soak-from story.txt:attack-3 --frames 900", "story.txt", "attack-3"},
+      {"--soak 2 --soak-from C:/replays/story.txt:4000 --frames 900", "C:/replays/story.txt",
+       "4000"},
+  };
+  for (const Case& soak : cases) {
+    std::string error;
+    auto options = ParseRunnerArguments(Words(soak.line), error);
+    ASSERT_TRUE(options) << soak.line << " gave: " << error;
+    EXPECT_EQ(options->inputFile, soak.script) << soak.line;
+    EXPECT_EQ(options->soakFromPoint, soak.point) << soak.line;
+    EXPECT_EQ(options->frames, 900) << soak.line;
   }
 }
 

@@ -1,7 +1,9 @@
 // The soak's seeded random play and what it records of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/kit.h"
 #include "state/current_scene.h"
@@ -10,8 +12,9 @@
 namespace {
 
 constexpr int PLAYED_FRAMES = 20000;
-constexpr uint32_t SCENES[] = {SCENE_TITLE, SCENE_PROLOGUE, SCENE_FIELD, SCENE_GAME_OVER,
-                               SCENE_MUSIC_BOX};
+constexpr uint32_t SCENES[] = {SCENE_TITLE,     SCENE_PROLOGUE,     SCENE_FIELD,
+                               SCENE_GAME_OVER, SCENE_MUSIC_BOX,    SCENE_SECOND_STAGE,
+                               SCENE_ENDING,    SCENE_CONVERSATION, SCENE_BONUS};
 constexpr int BUTTONS[] = {PAD_INPUT_DOWN, PAD_INPUT_LEFT, PAD_INPUT_RIGHT, PAD_INPUT_UP,
                            PAD_INPUT_1,    PAD_INPUT_2,    PAD_INPUT_10,    PAD_INPUT_3,
                            PAD_INPUT_4,    PAD_INPUT_5,    PAD_INPUT_6,     PAD_INPUT_7,
@@ -45,6 +48,58 @@ TEST(SoakPlayer, EveryButtonIsFreshlyPressedInEveryScene) {
     for (int button : BUTTONS)
       EXPECT_TRUE(pressed & button) << "scene " << scene << ", button " << button;
   }
+}
+
+// The buttons freshly pressed on each of PLAYED_FRAMES frames in one scene, and how long each
+// frame's buttons had been held.
+struct Presses {
+  std::vector<int> fresh;
+  std::vector<int> heldFor;
+};
+
+Presses PlayIn(uint32_t scene, uint32_t seed) {
+  SoakPlayer player(seed);
+  Presses presses;
+  int previous = 0;
+  int heldFor = 0;
+  for (int frame = 0; frame < PLAYED_FRAMES; ++frame) {
+    const int held = player.NextButtons(scene);
+    presses.fresh.push_back(held & ~previous);
+    heldFor = held == previous ? heldFor + 1 : 1;
+    presses.heldFor.push_back(held != 0 ? heldFor : 0);
+    previous = held;
+  }
+  return presses;
+}
+
+// Her two moves, one alone, the other alone and both at once, pressed often enough to fire with
+// a gauge full, empty or a move running, and now and then held through a phase change.
+TEST(SoakPlayer, TheBattleFiresBothMovesAloneAndTogetherAndHoldsThem) {
+  const Presses battle = PlayIn(SCENE_SECOND_STAGE, 8);
+  const int moves = PAD_INPUT_1 | PAD_INPUT_2;
+  std::set<int> fired;
+  for (int fresh : battle.fresh) {
+    if (fresh & moves) fired.insert(fresh & moves);
+  }
+  EXPECT_EQ(fired, (std::set<int>{PAD_INPUT_1, PAD_INPUT_2, moves}));
+  EXPECT_GT(std::count_if(battle.fresh.begin(), battle.fresh.end(),
+                          [&](int fresh) { return fresh & moves; }),
+            PLAYED_FRAMES / 120)
+      << "more than a press every two seconds";
+  EXPECT_GE(*std::max_element(battle.heldFor.begin(), battle.heldFor.end()), 600);
+}
+
+// Confirm leaves the music box for the title, so the cursor walks many entries for each leave.
+TEST(SoakPlayer, TheMusicBoxIsWalkedMoreThanLeft) {
+  const Presses musicBox = PlayIn(SCENE_MUSIC_BOX, 4);
+  int steps = 0;
+  int confirms = 0;
+  for (int fresh : musicBox.fresh) {
+    steps += (fresh & (PAD_INPUT_UP | PAD_INPUT_DOWN)) != 0;
+    confirms += (fresh & PAD_INPUT_10) != 0;
+  }
+  EXPECT_GT(confirms, 0);
+  EXPECT_GT(steps, 10 * confirms);
 }
 
 // A four-item menu whose cursor wraps, as the title's longest one does.

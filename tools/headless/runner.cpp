@@ -204,12 +204,27 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       auto seed = ParseInt(value);
       if (!seed || *seed < 0) return bad();
       options.soakSeed = *seed;
+    } else if (flag == "--soak-from") {
+      const size_t colon = value.rfind(':');
+      if (colon == std::string::npos || colon == 0) return bad();
+      options.inputFile = value.substr(0, colon);
+      options.soakFromPoint = value.substr(colon + 1);
+      const auto frame = ParseInt(options.soakFromPoint);
+      if (!FindSoakPoint(options.soakFromPoint) && !(frame && *frame >= 1)) {
+        error = "unknown soak point " + options.soakFromPoint + " (a frame, or one of " +
+                SoakPointNames() + ")";
+        return std::nullopt;
+      }
     } else {
       error = "unknown argument " + flag;
       return std::nullopt;
     }
   }
-  if (options.soakSeed && !options.inputFile.empty()) {
+  if (!options.soakFromPoint.empty() && !options.soakSeed) {
+    error = "--soak-from needs --soak";
+    return std::nullopt;
+  }
+  if (options.soakSeed && !options.inputFile.empty() && options.soakFromPoint.empty()) {
     error = "--soak plays its own input and takes no --input";
     return std::nullopt;
   }
@@ -274,28 +289,60 @@ std::optional<std::vector<headless::InputChange>> LoadInputScript(const std::str
   return script;
 }
 
-// The seeded player of a soak and what it has seen so far.
+// The seeded player of a soak, where it begins, and what it has seen so far.
 struct Soak {
-  explicit Soak(uint32_t seed) : player(seed) {}
+  Soak(uint32_t seed, const std::string& fromPoint, int frames)
+      : player(seed), point(FindSoakPoint(fromPoint)), frames(frames) {
+    const auto frame = ParseInt(fromPoint);
+    if (fromPoint.empty())
+      startFrame = 0;
+    else if (frame)
+      startFrame = *frame;
+  }
+  bool Started() const { return startFrame.has_value(); }
+
   SoakPlayer player;
+  const SoakPoint* point;
+  int frames;                     // of the soak itself, from its start
+  std::optional<int> startFrame;  // the run's frame after which the soak began
   SoakRecord record;
   int held = 0;
 };
 
-void PlaySoakFrame(Soak& soak, int frame, int lastFrame) {
+// Until the soak's point is reached the script plays; from the frame after it, the soak does,
+// for its own number of frames.
+void StartSoakAtItsPoint(Soak& soak, int frame) {
+  if (!soak.point || !soak.point->Reached()) return;
+  soak.startFrame = frame;
+  headless::SetFrameLimit(frame + soak.frames);
+}
+
+void PlaySoakFrame(Soak& soak, int frame) {
   // As the window build does from its first frame on, so every picture is held from here
   // and memory after the first minute shows what play itself adds.
   if (frame == 1) kit::DecodeAllPictures();
-  RecordSoakFrame(soak.record, frame, currentScene);
-  if (frame == lastFrame) soak.record.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
-  // Only changes are passed on, so the soak itself hardly allocates while it measures.
+  if (!soak.Started()) StartSoakAtItsPoint(soak, frame);
+  if (!soak.Started() || frame < *soak.startFrame) return;
+  const int soakFrame = frame - *soak.startFrame;
+  if (soakFrame == 0) headless::CompositeOnlyForScreenshots(false);
+  if (soakFrame > 0) RecordSoakFrame(soak.record, soakFrame, currentScene);
+  if (soakFrame == soak.frames) soak.record.lastFrameResidentKb = ReadOwnStatusKb("VmRSS");
+  // Only changes are passed on, so the soak itself hardly allocates while it measures. The first
+  // hold also ends the script.
   int buttons = soak.player.NextButtons(currentScene);
-  if (buttons != soak.held) headless::Hold(buttons);
+  if (buttons != soak.held || soakFrame == 0) headless::Hold(buttons);
   soak.held = buttons;
 }
 
-// Reports the soak; a game that ended well still fails when its memory kept growing.
+// Reports the soak; a game that ended well still fails when its memory kept growing, and a soak
+// whose point the script never reached fails as a bad command would.
 int SoakStatus(const Soak& soak, uint32_t seed, double seconds, int status) {
+  if (!soak.Started()) {
+    fprintf(stderr, "the input script never reached the soak's point\n");
+    return 2;
+  }
+  if (soak.point)
+    fprintf(stderr, "soak: from %s, reached after frame %d\n", soak.point->name, *soak.startFrame);
   fputs(FormatSoakReport(soak.record, seed, seconds).c_str(), stderr);
   auto growth = GrowthAfterFirstMinuteKb(soak.record.residentSamplesKb);
   if (status == 0 && growth && *growth > SOAK_GROWTH_LIMIT_KB) return 1;
@@ -307,20 +354,21 @@ struct FrameWatch {
   std::multimap<int, std::string> stateDumps;
   std::string unwrittenStateDump;
   std::optional<Soak> soak;
-  int lastFrame = 0;
 };
 
 // The screenshots and the state dumps the options ask for, and the soak's player if it is one.
 FrameWatch WatchFor(const RunnerOptions& options) {
   for (const auto& [frame, path] : options.shots)
     headless::AddScreenshot(frame, Absolute(path));
-  // A soak is there to wear the whole game, drawing included; a replay only needs its shots.
-  headless::CompositeOnlyForScreenshots(!options.soakSeed);
+  // A soak is there to wear the whole game, drawing included, from where it begins; a replay
+  // only needs its shots.
+  headless::CompositeOnlyForScreenshots(!options.soakSeed || !options.soakFromPoint.empty());
   FrameWatch watch;
   for (const auto& [frame, path] : options.stateDumps)
     watch.stateDumps.emplace(frame, Absolute(path));
-  if (options.soakSeed) watch.soak.emplace(static_cast<uint32_t>(*options.soakSeed));
-  watch.lastFrame = options.frames;
+  if (options.soakSeed)
+    watch.soak.emplace(static_cast<uint32_t>(*options.soakSeed), options.soakFromPoint,
+                       options.frames);
   return watch;
 }
 
@@ -330,7 +378,7 @@ void WatchFrame(FrameWatch& watch, int frame) {
     if (!WriteStateDumpFile(dump->second) && watch.unwrittenStateDump.empty())
       watch.unwrittenStateDump = dump->second;
   }
-  if (watch.soak) PlaySoakFrame(*watch.soak, frame, watch.lastFrame);
+  if (watch.soak) PlaySoakFrame(*watch.soak, frame);
 }
 
 // Enters the data and work directories and opens the trace; false once the problem is told.
@@ -347,12 +395,24 @@ bool EnterRunPlaces(const RunnerOptions& options, const std::string& traceFile, 
   return true;
 }
 
+// How long a run may go on after its script's last change before the soak's point counts as
+// never reached: ten minutes of play.
+constexpr int SOAK_POINT_REACH_FRAMES = 36000;
+
+// The run's length: a soak from a point lasts its frames from that point, which a named point
+// fixes only once it is reached.
+int FrameLimit(const RunnerOptions& options, const std::vector<headless::InputChange>& script) {
+  if (options.soakFromPoint.empty()) return options.frames;
+  if (auto frame = ParseInt(options.soakFromPoint)) return *frame + options.frames;
+  return (script.empty() ? 0 : script.back().frame) + SOAK_POINT_REACH_FRAMES;
+}
+
 // Hands the game its input, its clock, its length, its random numbers and the trace.
 void SetUpGame(const RunnerOptions& options, std::vector<headless::InputChange> script,
                FILE* trace) {
+  headless::SetFrameLimit(FrameLimit(options, script));
   headless::SetInputScript(std::move(script));
   headless::SetClockStart(options.clockStart);
-  headless::SetFrameLimit(options.frames);
   kit::SeedRandom(static_cast<uint32_t>(options.seed));
   kit::TraceTo(trace, options.traceFirst, options.traceLast);
 }

@@ -22,6 +22,9 @@ struct RunnerOptions {
   int seed = 0;
   // Plays seeded random input instead of a script, and reports the soak's findings.
   std::optional<int> soakSeed;
+  // With a soak: the script is played up to this point of it (a soak point's name, or a frame)
+  // and the soak's frames begin there.
+  std::string soakFromPoint;
 };
 
 // Nothing, with `error` naming the bad argument, when the command line is malformed.

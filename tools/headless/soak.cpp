@@ -5,7 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/stage_clock.h"
+#include "field/field_map.h"
 #include "platform/kit.h"
+#include "state/battle_result.h"
 #include "state/current_scene.h"
 
 namespace {
@@ -19,8 +22,40 @@ constexpr int BUTTONS[] = {PAD_INPUT_DOWN, PAD_INPUT_LEFT, PAD_INPUT_RIGHT, PAD_
 // The buttons that matter less on the field: only now and then added to a walk.
 constexpr int FIELD_EXTRAS[] = {PAD_INPUT_10, PAD_INPUT_3, PAD_INPUT_4, PAD_INPUT_5,
                                 PAD_INPUT_6,  PAD_INPUT_7, PAD_INPUT_8};
+// Buttons that neither move the music box's cursor nor leave it.
+constexpr int BROWSING_EXTRAS[] = {PAD_INPUT_LEFT, PAD_INPUT_RIGHT, PAD_INPUT_1, PAD_INPUT_2,
+                                   PAD_INPUT_3,    PAD_INPUT_4,     PAD_INPUT_5, PAD_INPUT_6,
+                                   PAD_INPUT_7,    PAD_INPUT_8};
 // The title's four items at most; the cursor wraps, so any number of downs picks some item.
 constexpr int TITLE_MOST_ITEMS = 4;
+
+// Attack k of the battle runs in phase 5k; the finale in phase 50.
+template <int PHASE>
+bool InBattlePhase() {
+  return currentScene == SCENE_SECOND_STAGE && stagePhase == PHASE;
+}
+
+bool InScene(uint32_t scene) { return currentScene == scene; }
+
+// In the order the story reaches them. The hall is where the field's last enemies and its way to
+// Crleo are; a soak from there may still walk back into the office.
+constexpr SoakPoint SOAK_POINTS[] = {
+    {"hall", [] { return currentScene == SCENE_FIELD && inHall == 1; }},
+    {"talk", [] { return InScene(SCENE_CONVERSATION) && stageFrame == 0; }},
+    {"attack-1", InBattlePhase<5>},
+    {"attack-2", InBattlePhase<10>},
+    {"attack-3", InBattlePhase<15>},
+    {"attack-4", InBattlePhase<20>},
+    {"attack-5", InBattlePhase<25>},
+    {"attack-6", InBattlePhase<30>},
+    {"attack-7", InBattlePhase<35>},
+    {"attack-8", InBattlePhase<40>},
+    {"finale", InBattlePhase<50>},
+    {"talk-after", [] { return InScene(SCENE_CONVERSATION) && stageFrame > 0 && crleoLife <= 0; }},
+    {"ending", [] { return InScene(SCENE_ENDING); }},
+    {"bonus", [] { return InScene(SCENE_BONUS); }},
+    {"music-box", [] { return InScene(SCENE_MUSIC_BOX); }},
+};
 
 const char* SceneName(uint32_t scene) {
   static const char* const names[] = {"title",     "prologue", "field",     "second stage", "talk",
@@ -29,6 +64,20 @@ const char* SceneName(uint32_t scene) {
 }
 
 }  // namespace
+
+const SoakPoint* FindSoakPoint(const std::string& name) {
+  for (const SoakPoint& point : SOAK_POINTS) {
+    if (name == point.name) return &point;
+  }
+  return nullptr;
+}
+
+std::string SoakPointNames() {
+  std::string names;
+  for (const SoakPoint& point : SOAK_POINTS)
+    names += (names.empty() ? "" : ", ") + std::string(point.name);
+  return names;
+}
 
 SoakPlayer::SoakPlayer(uint32_t seed) : state_(seed) {}
 
@@ -91,6 +140,47 @@ void SoakPlayer::PlanReading() {
   if (Below(4) == 0) PlanMashing();
 }
 
+// Moving about, with the two moves of her own (Z and X) pressed, held or let go at any moment:
+// whether a gauge is full or empty, a move already running, or a phase about to change. The
+// third move starts by itself once its gauge is full.
+void SoakPlayer::PlanFighting() {
+  int padBits = Below(5) == 0 ? 0 : ARROWS[Below(4)];
+  if (Below(3) == 0) padBits |= ARROWS[Below(4)];
+  switch (Below(6)) {
+    case 0:
+    case 1:
+      padBits |= PAD_INPUT_1;
+      break;
+    case 2:
+      padBits |= PAD_INPUT_2;
+      break;
+    case 3:
+      padBits |= PAD_INPUT_1 | PAD_INPUT_2;
+      break;
+    default:
+      break;
+  }
+  if (Below(10) == 0) padBits |= FIELD_EXTRAS[Below(std::size(FIELD_EXTRAS))];
+  // Mostly short, so presses come quickly one after the other; now and then held through much of
+  // an attack.
+  steps_.push_back({padBits, Below(25) == 0 ? Between(120, 900) : Between(1, 30)});
+  steps_.push_back({0, Between(1, 6)});
+}
+
+// The music box's tracks walked up and down, with other buttons between; the bonus scene watched.
+// Confirm leaves either for the title, so it comes only now and then.
+void SoakPlayer::PlanBrowsing() {
+  steps_.push_back({0, Between(10, 240)});
+  const int moves = Between(1, 6);
+  for (int move = 0; move < moves; ++move) {
+    if (Below(4) == 0)
+      Tap(BROWSING_EXTRAS[Below(std::size(BROWSING_EXTRAS))]);
+    else
+      Tap(Below(2) == 0 ? PAD_INPUT_DOWN : PAD_INPUT_UP);
+  }
+  if (Below(10) == 0) Tap(PAD_INPUT_10);
+}
+
 void SoakPlayer::PlanFor(uint32_t scene) {
   if (scene == SCENE_TITLE) {
     PlanTitleChoice();
@@ -98,6 +188,10 @@ void SoakPlayer::PlanFor(uint32_t scene) {
     PlanReading();
   } else if (scene == SCENE_FIELD && Below(6) != 0) {
     PlanWalk();
+  } else if (scene == SCENE_SECOND_STAGE) {
+    PlanFighting();
+  } else if (scene == SCENE_MUSIC_BOX || scene == SCENE_BONUS) {
+    PlanBrowsing();
   } else {
     PlanMashing();
   }

@@ -17,6 +17,18 @@ constexpr int SOAK_SAMPLE_FRAMES = 3600;
 // How far the last sample may lie above the first minute's before the memory counts as growing.
 constexpr long SOAK_GROWTH_LIMIT_KB = 4096;
 
+// A point along a replay where a soak may begin instead of the title: the first frame at whose
+// end `Reached` holds. The battle's eight attacks and its finale, the talks before and after it,
+// the ending, the bonus scene and the music box are where random play from the title never gets.
+struct SoakPoint {
+  const char* name;
+  bool (*Reached)();
+};
+// The point of that name; nothing for an unknown name.
+const SoakPoint* FindSoakPoint(const std::string& name);
+// Every point's name, in the order the story reaches them, joined by ", ".
+std::string SoakPointNames();
+
 // Chooses the buttons held on each frame from its own seed, never the game's random numbers, so
 // the same seed plays the same game. Escape is never pressed: the run must not end early.
 class SoakPlayer {
@@ -37,6 +49,8 @@ class SoakPlayer {
   void PlanWalk();
   void PlanMashing();
   void PlanReading();
+  void PlanFighting();
+  void PlanBrowsing();
   void PlanFor(uint32_t scene);
 
   uint64_t state_;
