@@ -1,8 +1,8 @@
 // What the kit asks of the operating system, in one place, so that nothing else of the kit or the
 // game depends on the system it runs on. One file per system: system_posix.cpp serves Linux and
-// the browser, system_windows.cpp Windows; replacing a file and the memory for pictures differ
-// again in the browser, so Linux and the browser each bring those in files of their own
-// (files_posix.cpp and memory_linux.cpp, web/files_web.cpp and web/memory_web.cpp).
+// the browser, system_windows.cpp Windows. Replacing a file and the memory for pictures differ
+// again in the browser, so those come in files of their own: files_posix.cpp (Linux and the
+// node runner) or web/files_web.cpp (the page), memory_linux.cpp or web/memory_web.cpp.
 // Paths are UTF-8 text everywhere in the kit; only these files see a system's own form of them.
 #pragma once
 
