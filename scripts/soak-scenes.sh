@@ -66,6 +66,7 @@ awk -v points="${points[*]}" '
   /^soak: resident kB every/ { n = split(after($0, "frames:"), kb, " ")
                                if (n > 0) memory[FILENAME] = kb[1] " kB after the first minute, " kb[n] " kB at the last" }
   /^soak: memory / { verdict[FILENAME] = $3 }
+  /^soak: too short/ { verdict[FILENAME] = "too short to judge" }
   END {
     total = 0
     for (scene in frames) total += frames[scene]
