@@ -22,6 +22,7 @@
 #include "platform/screenshots.h"
 #include "platform/sharp_scaler.h"
 #include "platform/system.h"
+#include "platform/trace.h"
 #include "tests/kit_fixture.h"
 
 namespace {
@@ -535,4 +536,15 @@ TEST(KitSharpScaler, WritesEveryRowWithinItsWidthWhateverTheStrides) {
   const std::vector<uint32_t> row = {RED, RED, PURPLE, BLUE, BLUE, UNTOUCHED};
   EXPECT_EQ(std::vector<uint32_t>(target.begin(), target.begin() + 6), row);
   EXPECT_EQ(std::vector<uint32_t>(target.begin() + 6, target.end()), row);
+}
+
+// Lines are formatted whole before they are written; one longer than the usual buffer (a long
+// file name, say) must come out whole as well.
+TEST(KitTrace, ShortAndLongLinesAreWrittenWhole) {
+  TraceCapture trace;
+  const std::string longName(600, 'n');
+  kit::Trace("LoadGraph %s %d", "title.png", 7);
+  kit::Trace("LoadGraph %s %d", longName.c_str(), 8);
+  EXPECT_EQ(trace.Calls(),
+            (std::vector<std::string>{"LoadGraph title.png 7", "LoadGraph " + longName + " 8"}));
 }
