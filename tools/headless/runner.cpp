@@ -399,18 +399,19 @@ bool EnterRunPlaces(const RunnerOptions& options, const std::string& traceFile, 
 // never reached: ten minutes of play.
 constexpr int SOAK_POINT_REACH_FRAMES = 36000;
 
-// The run's length: a soak from a point lasts its frames from that point, which a named point
-// fixes only once it is reached.
-int FrameLimit(const RunnerOptions& options, const std::vector<headless::InputChange>& script) {
-  if (options.soakFromPoint.empty()) return options.frames;
-  if (auto frame = ParseInt(options.soakFromPoint)) return *frame + options.frames;
+// The run's length: a soak lasts its frames from where it begins, which a named point fixes only
+// once it is reached.
+int FrameLimit(const RunnerOptions& options, const std::optional<Soak>& soak,
+               const std::vector<headless::InputChange>& script) {
+  if (!soak) return options.frames;
+  if (soak->Started()) return *soak->startFrame + soak->frames;
   return (script.empty() ? 0 : script.back().frame) + SOAK_POINT_REACH_FRAMES;
 }
 
 // Hands the game its input, its clock, its length, its random numbers and the trace.
 void SetUpGame(const RunnerOptions& options, std::vector<headless::InputChange> script,
-               FILE* trace) {
-  headless::SetFrameLimit(FrameLimit(options, script));
+               int frameLimit, FILE* trace) {
+  headless::SetFrameLimit(frameLimit);
   headless::SetInputScript(std::move(script));
   headless::SetClockStart(options.clockStart);
   kit::SeedRandom(static_cast<uint32_t>(options.seed));
@@ -457,7 +458,8 @@ int RunHeadless(const RunnerOptions& options) {
   headless::OnFrameEnd([&watch](int frame) { WatchFrame(watch, frame); });
   FILE* trace = nullptr;
   if (!EnterRunPlaces(options, traceFile, trace)) return 2;
-  SetUpGame(options, std::move(*script), trace);
+  const int frameLimit = FrameLimit(options, watch.soak, *script);
+  SetUpGame(options, std::move(*script), frameLimit, trace);
 
   auto started = std::chrono::steady_clock::now();
   int status = GameMain();
